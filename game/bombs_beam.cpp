@@ -1,0 +1,80 @@
+// The bomb fan's flight and hits, and ship 1's beam.
+#include <cmath>
+
+#include "engine/layout.h"
+#include "foes/foes.h"
+#include "game/assets.h"
+#include "game/player.h"
+#include "game/scoring.h"
+#include "game/weapons.h"
+
+namespace {
+
+const int* const BeamFrames[16] = {&PicMYRCL51G, &PicMYRCL52G, &PicMYRCL53G, &PicMYRCL54G,
+                                   &PicMYRCL55G, &PicMYRCL56G, &PicMYRCL57G, &PicMYRCL58G,
+                                   &PicMYRCL59G, &PicMYRCL60G, &PicMYRCL61G, &PicMYRCL62G,
+                                   &PicMYRCL63G, &PicMYRCL64G, &PicMYRCL65G, &PicMYRCL66G};
+constexpr int BeamCycle = 81;
+constexpr int BeamHitRecords = 24;
+
+void ParkBomb(BombRecord& bomb) {
+  bomb.active = 0;
+  bomb.x = -500;
+  bomb.y = 500;
+}
+
+void StrikeWithBeam() {
+  for (int b = 0; b < BeamHitRecords; ++b) {
+    const BeamPartRecord& part = BeamPartPool[b];
+    for (int slot = 0; slot < EnemyACount; ++slot) {
+      const EnemyARecord& enemy = EnemyAPool[slot];
+      const int ex = static_cast<int>(enemy.x), ey = static_cast<int>(enemy.y);
+      if (enemy.hitGuard != 0 || ey < -10) continue;
+      if (ex <= part.x + 120 && part.x + 120 <= ex + 80 && ey <= part.y + 4 && part.y + 4 <= ey + 80) {
+        DestroyEnemyA(slot);
+        AddScore(500);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void DrawBombs() {
+  for (const BombRecord& bomb : BombPool) DrawPicture(bomb.x, bomb.y, PicFBOM1, 0, 0, 80, 80);
+}
+
+void UpdateBombs() {
+  for (BombRecord& bomb : BombPool) {
+    if (!bomb.active) continue;
+    bomb.y += static_cast<int>(std::sin(bomb.angle) * bomb.speed);
+    bomb.x += static_cast<int>(std::cos(bomb.angle) * bomb.speed);
+    if (bomb.x < -80 || bomb.x > ScreenWidth || bomb.y > 600 || bomb.y < -80) {
+      ParkBomb(bomb);
+      continue;
+    }
+    if (StrikeTargets(bomb.x, bomb.y, BombRules)) ParkBomb(bomb);
+  }
+}
+
+void UpdatePlayerBeam() {
+  if (ShipType != 1 || !WeaponPowered) return;
+  const int px = static_cast<int>(PlayerX), py = static_cast<int>(PlayerY);
+  DrawPicture(px, py - 160, PicRPANEL3R, 0, 0, 60, 50);
+  const int n = ++BeamCounter;
+  for (int i = 0; i < BeamPartCount; ++i) {
+    BeamPartRecord& part = BeamPartPool[i];
+    if (!part.active) continue;
+    part.x = i < 16 ? px - 90 : px + 30;
+    part.y = py - 170;
+  }
+  if (n >= 1 && n <= 16) {
+    const BeamPartRecord& part = BeamPartPool[n - 1];
+    DrawPicture(part.x, part.y, *BeamFrames[n - 1], 0, 0, 120, 280);
+  } else if (n >= 41 && n <= 56) {
+    const BeamPartRecord& part = BeamPartPool[n - 25];
+    DrawPicture(part.x, part.y, *BeamFrames[n - 41], 120, 0, 240, 280);
+  }
+  if (n >= BeamCycle) BeamCounter = 0;
+  if (n == 15 || n == 16 || n == 55 || n == 56) StrikeWithBeam();
+}
