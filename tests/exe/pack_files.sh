@@ -1,5 +1,6 @@
-# Sourced by the executables' tests: writers of the little-endian and
-# big-endian numbers of a pack file's header, and of pictures.
+# Sourced by the executables' tests: copies of the game beside its pack,
+# writers of the little-endian and big-endian numbers of a pack file's
+# header, and of pictures.
 le32() {
   printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"
 }
@@ -16,4 +17,16 @@ picture() {  # side, bits (1 or 24), file
     if [ "$2" = 1 ]; then le32 2; le32 0; printf '\x00\x00\x00\x00\xff\xff\xff\x00'; else le32 0; le32 0; fi
     head -c $((stride * $1)) /dev/zero | tr '\0' '\125'
   } >"$3"
+}
+# Every picture of a pack's IMAGE folder made one picture (by hard links, so
+# that a large one costs its size once).
+every_picture_as() {  # picture, IMAGE folder
+  local f
+  for f in "$2"/*.BMP; do ln -f "$1" "$f"; done
+}
+# A copy of an executable beside a copy of its pack, in a new folder.
+copy_game() {  # executable, folder
+  mkdir "$2"
+  cp "$1" "$2/"
+  cp -r "$(dirname "$1")"/{IMAGE,SOUND,MIDI} "$2/"
 }
