@@ -6,6 +6,7 @@
 
 #include "engine/velSound.h"
 #include "engine/velSystem.h"
+#include "platform/audio_keeper.h"
 #include "platform/music.h"
 #include "platform/paths.h"
 #include "platform/resources.h"

@@ -1,26 +1,42 @@
-// The sound device's opening. An attempt runs on a detached thread of its
-// own: a sound server may take any time to ready a stream, or never do so,
-// and the game must go on meanwhile. The thread touches nothing of the game's
-// but one atomic word and a plain buffer, so that it may outlive the game's
-// own data at exit.
+// The sound device's opening and closing. Each runs on a detached thread of
+// its own, one at a time: a sound server may take any time to ready a stream
+// or to let one go, or never do either (frozen, or stuck on a device that is
+// gone), and the game must go on and be able to end meanwhile. The threads
+// touch nothing of the game's but the atomic word `work` and the plain data
+// below it, so that one may outlive the game's own data at exit.
 #include "platform/audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 #include <pulse/pulseaudio.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 
 #include "platform/driver_list.h"
 
 namespace plat {
 namespace {
 
-std::atomic<DeviceAttempt> outcome{DeviceAttempt::Idle};
-
 using Clock = std::chrono::steady_clock;
+
+// What the threads are doing. Told: an attempt ended and its outcome waits
+// in `told` for the main thread.
+enum class Work { Idle, Opening, Closing, ClosingThenOpening, Told };
+std::atomic<Work> work{Work::Idle};
+
+// Written by the main thread only while no thread reads them (no attempt is
+// running or about to run), read by the attempt; `told` and `madeSong` the
+// other way round.
+DeviceAttempt told = DeviceAttempt::Idle;
+char drivers[128];  // SDL_AUDIODRIVER as the attempt found it
+char soundfont[4096];
+void (*songFinished)() = nullptr;
+uint8_t* songCopy = nullptr;  // the song's bytes, freed by the attempt
+size_t songBytes = 0;
+unsigned songTicket = 0;
+Mix_Music* madeSong = nullptr;
 
 // ALSA writes every failure to standard error as it happens, some eight
 // lines of its own for a machine with no sound card; the game says what is
@@ -43,7 +59,7 @@ Server AskPulseServer() {
     bool got = false;
     bool output = false;
   } reply;
-  auto told = [](pa_context*, const pa_server_info* info, void* r) {
+  auto answered = [](pa_context*, const pa_server_info* info, void* r) {
     auto* reply = static_cast<Reply*>(r);
     reply->got = true;
     reply->output = info && info->default_sink_name && info->default_source_name;
@@ -60,7 +76,8 @@ Server AskPulseServer() {
         answer = Server::Absent;
         break;
       }
-      if (state == PA_CONTEXT_READY && !asking && !(asking = pa_context_get_server_info(context, told, &reply))) {
+      if (state == PA_CONTEXT_READY && !asking &&
+          !(asking = pa_context_get_server_info(context, answered, &reply))) {
         answer = Server::Absent;
         break;
       }
@@ -89,10 +106,7 @@ Server AskPulseServer() {
   return answer;
 }
 
-// SDL_AUDIODRIVER as the attempt found it, written only while none runs.
-char drivers[128];
-
-DeviceAttempt Attempt() {
+DeviceAttempt Open() {
   // SDL tries its PulseAudio driver where no driver is named, or where it is among those named.
   if (!drivers[0] || DriverListNames(drivers, "pulseaudio")) {
     const Server server = AskPulseServer();
@@ -100,46 +114,105 @@ DeviceAttempt Attempt() {
     if (server == Server::Silent) return DeviceAttempt::Unanswered;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return DeviceAttempt::NoDevice;
+  // SDL_mixer forgets its soundfont whenever it closes, and takes the
+  // synthesiser for one only if a soundfont is there as it opens: every
+  // device is given the game's before it opens.
+  if (soundfont[0]) Mix_SetSoundFonts(soundfont);
   if (Mix_OpenAudioDevice(DeviceFrequency, DeviceFormat, DeviceChannels, 1024, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return DeviceAttempt::NoDevice;
   }
+  Mix_HookMusicFinished(songFinished);
+  if (songCopy) madeSong = Mix_LoadMUS_RW(SDL_RWFromConstMem(songCopy, static_cast<int>(songBytes)), 1);
   return DeviceAttempt::Opened;
+}
+
+void Attempt() {
+  madeSong = nullptr;
+  told = Open();
+  std::free(songCopy);
+  songCopy = nullptr;
+  work.store(Work::Told);
+}
+
+void Close() {
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Work closing = Work::Closing;
+  if (work.compare_exchange_strong(closing, Work::Idle)) return;
+  work.store(Work::Opening);  // an attempt was asked for meanwhile
+  Attempt();
+}
+
+// A thread of SDL's, which frees what SDL keeps for each thread (its error
+// text) when it ends; false when none could be made.
+bool Run(void (*job)()) {
+  SDL_Thread* thread = SDL_CreateThread(
+      [](void* j) {
+        reinterpret_cast<void (*)()>(j)();
+        return 0;
+      },
+      "sound device", reinterpret_cast<void*>(job));
+  if (thread) SDL_DetachThread(thread);
+  return thread != nullptr;
+}
+
+bool Busy(Work w) { return w == Work::Opening || w == Work::Closing || w == Work::ClosingThenOpening; }
+
+// Waits at most `waitMs` for the threads to be done; the state then.
+Work Await(int waitMs) {
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+  Work seen;
+  while (Busy(seen = work.load()) && Clock::now() < deadline) SDL_Delay(2);
+  return seen;
 }
 
 }  // namespace
 
-void StartDeviceAttempt() {
+void StartDeviceAttempt(const DeviceSetup& setup) {
   static const bool quiet = snd_lib_error_set_handler(QuietAlsa) == 0;
   (void)quiet;
-  DeviceAttempt idle = DeviceAttempt::Idle;
-  if (!outcome.compare_exchange_strong(idle, DeviceAttempt::Running)) {
-    if (idle == DeviceAttempt::Running) return;
-    outcome.store(DeviceAttempt::Running);  // an outcome nobody took is replaced
-  }
+  // The setup is written only where no thread reads it: nothing runs, or a
+  // close that will not look at it until it is asked to open.
+  const Work now = work.load();
+  if (now != Work::Idle && now != Work::Closing) return;
   const char* named = SDL_GetHint(SDL_HINT_AUDIODRIVER);
   SDL_strlcpy(drivers, named ? named : "", sizeof drivers);
-  // A thread of SDL's, which frees what SDL keeps for each thread (its error
-  // text) when it ends.
-  SDL_Thread* thread = SDL_CreateThread(
-      [](void*) {
-        outcome.store(Attempt());
-        return 0;
-      },
-      "sound device", nullptr);
-  if (thread)
-    SDL_DetachThread(thread);
-  else
-    outcome.store(DeviceAttempt::NoDevice);
+  SDL_strlcpy(soundfont, setup.soundfont ? setup.soundfont : "", sizeof soundfont);
+  songFinished = setup.songFinished;
+  std::free(songCopy);
+  songCopy = setup.song && setup.songBytes ? static_cast<uint8_t*>(std::malloc(setup.songBytes)) : nullptr;
+  if (songCopy) SDL_memcpy(songCopy, setup.song, setup.songBytes);
+  songBytes = setup.songBytes;
+  songTicket = setup.songTicket;
+  Work closing = Work::Closing;
+  if (work.compare_exchange_strong(closing, Work::ClosingThenOpening)) return;
+  work.store(Work::Opening);
+  if (!Run(Attempt)) {
+    told = DeviceAttempt::NoDevice;
+    work.store(Work::Told);
+  }
 }
 
-DeviceAttempt TakeDeviceAttempt(int waitMs) {
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
-  while (outcome.load() == DeviceAttempt::Running && Clock::now() < deadline) SDL_Delay(2);
-  DeviceAttempt seen = outcome.load();
-  if (seen == DeviceAttempt::Running || seen == DeviceAttempt::Idle) return seen;
-  outcome.compare_exchange_strong(seen, DeviceAttempt::Idle);
-  return seen;
+DeviceAttempt TakeDeviceAttempt(int waitMs, Mix_Music** song, unsigned* ticket) {
+  const Work seen = Await(waitMs);
+  if (Busy(seen)) return DeviceAttempt::Running;
+  if (seen != Work::Told) return DeviceAttempt::Idle;
+  const DeviceAttempt outcome = told;
+  if (song) *song = madeSong;
+  if (ticket) *ticket = songTicket;
+  madeSong = nullptr;
+  work.store(Work::Idle);
+  return outcome;
 }
+
+void LetDeviceGo() {
+  // A device is let go only once its attempt was taken, when nothing runs.
+  Work idle = Work::Idle;
+  if (!work.compare_exchange_strong(idle, Work::Closing)) return;
+  if (!Run(Close)) Close();
+}
+
+bool DeviceThreadsDone(int waitMs) { return !Busy(Await(waitMs)); }
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 // kept here on the clock, so it runs the same with or without a device; where
 // SDL_mixer can play the file through a soundfont, the device plays along.
 #include "platform/music.h"
+#include "platform/music_device.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,11 +16,11 @@
 #include <span>
 #include <vector>
 
+#include "platform/audio_keeper.h"
 #include "platform/clock.h"
 #include "platform/midi.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
-#include "platform/sound.h"
 #include "platform/system_files.h"
 #include "platform/window.h"
 
@@ -38,10 +39,11 @@ struct Song {
   std::vector<uint8_t> bytes;     // the song as read from its file, if it came from one
   std::span<const uint8_t> data;  // what the device plays: those bytes or the built-in copy
   Mix_Music* music = nullptr;
+  unsigned ticket = 0;  // tells a song made for a device off the main thread
 };
 Song song;
+unsigned lastTicket = 0;
 std::atomic<int> deviceFinished{0};
-bool soundfontSet = false;
 
 enum : uint32_t {
   Ok = 0,
@@ -87,15 +89,8 @@ void StopPlaying() {
 
 // The open song made for the device, when one is open.
 void LoadOnDevice() {
-  if (AudioDeviceOpen()) {
-    if (!soundfontSet) {
-      if (!SoundFontPath().empty()) Mix_SetSoundFonts(SoundFontPath().c_str());
-      QuietSynthesiser();
-      Mix_HookMusicFinished(OnDeviceFinished);
-      soundfontSet = true;
-    }
+  if (AudioDeviceOpen())
     song.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(song.data.data(), static_cast<int>(song.data.size())), 1);
-  }
 }
 
 // The song's play from its start, counted from now, on the device too when
@@ -154,6 +149,7 @@ uint32_t Open(const std::vector<std::string>& w) {
     next.data = {r->data, r->size};
   }
   next.open = true;
+  next.ticket = ++lastTicket;
   next.alias = alias;
   next.path = w[1];
   song = std::move(next);  // the bytes move with their buffer, which `data` still points into
@@ -229,10 +225,33 @@ void ReleaseMusicDevice() {
   deviceFinished.store(0);
 }
 
+DeviceSetup MusicDeviceSetup() {
+  static const bool quiet = (QuietSynthesiser(), true);
+  (void)quiet;
+  DeviceSetup setup;
+  setup.soundfont = SoundFontPath().c_str();
+  setup.songFinished = OnDeviceFinished;
+  if (song.open) {
+    setup.song = song.data.data();
+    setup.songBytes = song.data.size();
+    setup.songTicket = song.ticket;
+  }
+  return setup;
+}
+
 // SDL_mixer cannot seek in a song the synthesiser plays, so it starts over.
-void RestoreMusicDevice() {
+// The song was made with the device, off the main thread, unless another
+// song was opened since.
+void RestoreMusicDevice(Mix_Music* made, unsigned ticket) {
+  if (made && (!song.open || song.music || ticket != song.ticket)) {
+    Mix_FreeMusic(made);
+    made = nullptr;
+  }
   if (!song.open || song.music) return;
-  LoadOnDevice();
+  if (made)
+    song.music = made;
+  else
+    LoadOnDevice();
   if (song.music && song.playing) StartPlay();
 }
 
@@ -240,6 +259,7 @@ bool MusicIsOpen() { return song.open; }
 bool MusicIsPlaying() { return song.playing; }
 std::string MusicPath() { return song.path; }
 int MusicPlayCount() { return song.plays; }
+bool MusicOnDevice() { return song.music && Mix_PlayingMusic(); }
 uint32_t MusicLengthMs() { return song.lengthMs; }
 
 }  // namespace plat

@@ -17,17 +17,14 @@ uint32_t SendMusicCommand(const std::string& command, std::string* reply = nullp
 // song has ended; called by the message pump.
 void PollMusic();
 void ShutdownMusic();
-// The sound device is about to close, lost: the song lets go of it. Once it
-// is open again the song is made for it anew and, if it was playing, starts
-// over from its beginning, its play counted from then.
-void ReleaseMusicDevice();
-void RestoreMusicDevice();
 
 // For tests and the harness.
 bool MusicIsOpen();
 bool MusicIsPlaying();
 std::string MusicPath();
 int MusicPlayCount();
+// True when the open song is made for a sound device and playing there.
+bool MusicOnDevice();
 // Length of the open song in milliseconds (from its notes and tempo map).
 uint32_t MusicLengthMs();
 

@@ -1,24 +1,20 @@
 // Sound buffers on SDL_mixer channels, one channel per buffer so that a
 // restart cuts the buffer's previous play. Without a device the buffers keep
-// their state on the clock. A device that is not there at the start, or is
-// lost later (unplugged, or its sound server gone), is looked for once a
-// second and taken when it comes, always in the one format, so that the
-// buffers' converted samples and channels stay valid.
+// their state on the clock. Every device comes in the one format
+// (audio_keeper.h), so that the buffers' converted samples and channels stay
+// valid from one device to the next.
 #include "platform/sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
 #include <new>
 #include <vector>
 
 #include "platform/audio_device.h"
+#include "platform/audio_keeper.h"
 #include "platform/clock.h"
-#include "platform/headless.h"
-#include "platform/music.h"
 
 namespace plat {
 
@@ -36,82 +32,9 @@ struct SoundBuffer {
 };
 
 namespace {
-bool open = false;
-bool device = false;  // a real mixer behind the buffers
-bool deviceMissing = false;
-bool wanted = false;     // sound is on but no device is open: one is looked for once a second
-bool hadDevice = false;  // the device looked for was lost, rather than never there
-bool missingSaid = false;
-bool driverNamed = false;  // SDL_AUDIODRIVER was set here, to the lost device's driver
-uint32_t lastTryMs = 0;
-std::atomic<bool> removed{false};  // set on the audio thread when the device goes
 int liveBuffers = 0;
 int nextChannel = 0;
 int channelCount = 0;
-char driver[32] = "";  // the audio driver the device was opened on
-
-// Sees every event as it is sent, from whichever thread, and leaves the
-// queue as it is: a headless run never reads it, and a window's pump might
-// take the event first.
-int WatchRemoval(void*, SDL_Event* e) {
-  if (e->type == SDL_AUDIODEVICEREMOVED && !e->adevice.iscapture) removed.store(true);
-  return 0;
-}
-
-void CloseMixer() {
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
-  SDL_DelEventWatch(WatchRemoval, nullptr);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void Say(const char* line) { std::fprintf(stderr, "VELKOR: %s\n", line); }
-
-// Takes what the last attempt to open a device came to; `started` is true
-// for the game's first attempt, after which a device still opening is a
-// sound server that does not ready a stream.
-void Settle(DeviceAttempt attempt, bool started = false) {
-  const char* why = nullptr;
-  switch (attempt) {
-    case DeviceAttempt::Idle: return;
-    case DeviceAttempt::Running:
-      if (started) why = "the sound server has not readied a stream in a second; the game plays on silently until it does";
-      break;
-    case DeviceAttempt::NoDevice:
-      why = "no sound device was found (no sound server, and no sound card that opens); the game plays on silently until one appears";
-      break;
-    case DeviceAttempt::NoOutput:
-      why = "the sound server has no output (no sound card, and no sink); the game plays on silently until it has one";
-      break;
-    case DeviceAttempt::Unanswered:
-      why = "the sound server does not answer; the game plays on silently until it does";
-      break;
-    case DeviceAttempt::Opened:
-      if (!wanted) {  // an attempt that ended after the sound was closed
-        CloseMixer();
-        return;
-      }
-      removed.store(false);
-      SDL_AddEventWatch(WatchRemoval, nullptr);
-      if (const char* d = SDL_GetCurrentAudioDriver()) SDL_strlcpy(driver, d, sizeof driver);
-      if (driverNamed) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-      driverNamed = false;
-      Mix_AllocateChannels(channelCount);
-      device = true;
-      wanted = false;
-      if (hadDevice)
-        Say("the sound device is back");
-      else if (missingSaid)
-        Say("a sound device is there now; the game is heard from here on");
-      missingSaid = false;
-      RestoreMusicDevice();
-      return;
-  }
-  if (why && wanted && !missingSaid) {
-    Say(why);
-    missingSaid = true;
-  }
-}
 
 SDL_AudioFormat SdlFormat(const WaveFormat& f) {
   if (f.bitsPerSample == 8) return AUDIO_U8;
@@ -180,63 +103,15 @@ bool Convert(const WaveFormat& fmt, const uint8_t* samples, size_t bytes, std::v
 }
 }  // namespace
 
-bool OpenAudio() {
-  if (open) return true;
-  if (deviceMissing) return false;
-  open = true;
-  device = false;
-  if (Headless() && !HeadlessSound()) return true;
-  // SDL's events start with the audio and would turn SIGINT and SIGTERM into
-  // quit events, which a headless run never reads: there the signals keep
-  // their usual effect and end the run at once.
-  if (Headless()) SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+void ResetSoundChannels() {
   channelCount = 16;
   nextChannel = 1;  // channel 0 is the warning beep's
-  wanted = true;
-  hadDevice = missingSaid = false;
-  lastTryMs = Milliseconds();
-  // A device that is there opens in a few milliseconds, before the first
-  // sound is made; one that takes longer is taken when it comes.
-  StartDeviceAttempt();
-  Settle(TakeDeviceAttempt(1000), true);
-  return true;
 }
 
-void CloseAudio() {
-  if (!open) return;
-  if (device) CloseMixer();
-  if (driverNamed) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-  open = device = wanted = driverNamed = false;
-}
-
-void KeepAudioDevice() {
-  if (device && removed.load()) {
-    Say("the sound device was lost; the game plays on silently until it is back");
-    ReleaseMusicDevice();
-    CloseMixer();
-    device = false;
-    wanted = hadDevice = missingSaid = true;
-    lastTryMs = Milliseconds();
-    // Looked for again on the same driver only: the sound server's own fails
-    // in well under a millisecond while its server is away, where the next
-    // drivers in SDL's list may take a hundred.
-    if (driver[0] && !SDL_GetHint(SDL_HINT_AUDIODRIVER)) {
-      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-      driverNamed = true;
-    }
-    return;
-  }
-  Settle(TakeDeviceAttempt());
-  if (!wanted || Milliseconds() - lastTryMs < 1000) return;
-  lastTryMs = Milliseconds();
-  StartDeviceAttempt();
-}
-
-bool AudioDeviceOpen() { return device; }
-void SetAudioDeviceMissing(bool missing) { deviceMissing = missing; }
+int SoundChannelsTaken() { return channelCount; }
 
 SoundBuffer* CreateSoundBuffer(const WaveFormat& fmt, const uint8_t* samples, size_t bytes) {
-  if (!open || fmt.formatTag != 1 || fmt.channels < 1 || fmt.channels > 2 || fmt.samplesPerSec < 1000 ||
+  if (!AudioOpen() || fmt.formatTag != 1 || fmt.channels < 1 || fmt.channels > 2 || fmt.samplesPerSec < 1000 ||
       fmt.samplesPerSec > 192000 || SdlFormat(fmt) == 0 || fmt.blockAlign == 0)
     return nullptr;
   auto* b = new (std::nothrow) SoundBuffer;
@@ -245,7 +120,7 @@ SoundBuffer* CreateSoundBuffer(const WaveFormat& fmt, const uint8_t* samples, si
   b->lengthMs = static_cast<uint32_t>(uint64_t{bytes} * 1000 / (uint64_t{fmt.samplesPerSec} * fmt.blockAlign));
   // While no device is open its format is known all the same, and the
   // buffer is made ready for the device to come.
-  if (device || wanted) {
+  if (AudioMixed()) {
     if (!Convert(fmt, samples, bytes, b->converted)) {
       delete b;
       return nullptr;
@@ -255,7 +130,7 @@ SoundBuffer* CreateSoundBuffer(const WaveFormat& fmt, const uint8_t* samples, si
     b->channel = nextChannel++;
     if (channelCount <= b->channel) {
       channelCount = b->channel + 16;
-      if (device) Mix_AllocateChannels(channelCount);
+      if (AudioDeviceOpen()) Mix_AllocateChannels(channelCount);
     }
   }
   ++liveBuffers;
@@ -264,14 +139,14 @@ SoundBuffer* CreateSoundBuffer(const WaveFormat& fmt, const uint8_t* samples, si
 
 void DestroySoundBuffer(SoundBuffer* b) {
   if (!b) return;
-  if (device && b->mixed) Mix_HaltChannel(b->channel);
+  if (AudioDeviceOpen() && b->mixed) Mix_HaltChannel(b->channel);
   --liveBuffers;
   delete b;
 }
 
 void StopSound(SoundBuffer* b) {
   if (!b) return;
-  if (device && b->mixed) Mix_HaltChannel(b->channel);
+  if (AudioDeviceOpen() && b->mixed) Mix_HaltChannel(b->channel);
   b->playing = false;
 }
 
@@ -285,12 +160,12 @@ void PlaySound(SoundBuffer* b, bool loop) {
   b->looping = loop;
   b->startMs = Milliseconds();
   ++b->playCount;
-  if (device && b->mixed) Mix_PlayChannel(b->channel, &b->chunk, loop ? -1 : 0);
+  if (AudioDeviceOpen() && b->mixed) Mix_PlayChannel(b->channel, &b->chunk, loop ? -1 : 0);
 }
 
 bool SoundPlaying(const SoundBuffer* b) {
   if (!b || !b->playing) return false;
-  if (device && b->mixed) return Mix_Playing(b->channel) != 0;
+  if (AudioDeviceOpen() && b->mixed) return Mix_Playing(b->channel) != 0;
   return b->looping || Milliseconds() - b->startMs < b->lengthMs;
 }
 
@@ -299,7 +174,7 @@ int SoundPlayCount(const SoundBuffer* b) { return b ? b->playCount : 0; }
 int LiveSoundBufferCount() { return liveBuffers; }
 
 void PlayBeepTone() {
-  if (!device) return;
+  if (!AudioDeviceOpen()) return;
   // 120 ms of a soft 880 Hz square wave, made once in the device's own format.
   static std::vector<int16_t> tone;
   static Mix_Chunk* chunk = nullptr;

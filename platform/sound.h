@@ -1,5 +1,6 @@
 // Sound buffers of PCM samples, mixed on the audio device. Without a device
 // (or headless) buffers keep their play state so the game runs the same.
+// The device itself comes and goes through audio_keeper.h.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -17,21 +18,10 @@ struct WaveFormat {
 
 struct SoundBuffer;
 
-// Turns the sound on; false means no sound at all (every later call is
-// harmless). The device is given a second to open; one that takes longer, or
-// is not there, is taken when it comes, and the game plays silently until then.
-bool OpenAudio();
-void CloseAudio();
-// True when a real device plays the sound (false headless or without one).
-bool AudioDeviceOpen();
-// Called by the message pump (through PollMusic). A device missing at the
-// start, or lost later, is said once on standard error in the game's own
-// words, looked for again at most once a second, and its coming said once
-// too. The song is freed and made again through ReleaseMusicDevice and
-// RestoreMusicDevice.
-void KeepAudioDevice();
-// Tests: make OpenAudio fail as if the machine had no sound device.
-void SetAudioDeviceMissing(bool missing);
+// The buffers' channels on the mixer, one each: counted anew when the sound
+// is turned on, and as many given to each device that comes.
+void ResetSoundChannels();
+int SoundChannelsTaken();
 
 // Null when the format cannot be played or the device is not open.
 SoundBuffer* CreateSoundBuffer(const WaveFormat& fmt, const uint8_t* samples, size_t bytes);

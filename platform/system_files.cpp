@@ -17,6 +17,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/audio_keeper.h"
 #include "platform/sound.h"
 
 namespace plat {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,9 @@
 #include "platform/music.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
+#include "platform/audio_keeper.h"
 #include "platform/sound.h"
+#include "platform/system_files.h"
 #include "platform/window.h"
 #include "tests/engine/fixtures.h"
 #include "tests/engine/test_scenes.h"
@@ -266,6 +269,42 @@ TEST_F(SoundDeviceTest, ALostDeviceIsOpenedAgainAndEveryBufferPlaysOnIt) {
   for (plat::SoundBuffer* b : played) plat::PlaySound(b, false);
   run.AdvanceMs(11000);
   for (plat::SoundBuffer* b : played) EXPECT_TRUE(plat::SoundPlaying(b));
+}
+
+// The song goes on with the device that comes back: made for it with the
+// soundfont the game found, off the main thread, so that the pass that takes
+// the device is no longer than any other (loading the soundfont there took
+// tens of milliseconds). Timed in real time over three returns, the fastest
+// counting, so that a loaded machine does not make it fail.
+TEST_F(SoundDeviceTest, TheSongGoesOnWithAReturningDeviceWithoutALongPass) {
+  ASSERT_TRUE(plat::AudioDeviceOpen());
+  if (plat::SoundFontPath().empty()) GTEST_SKIP() << "no soundfont on this machine";
+  velSound::PlayMidi("MIDI/SONG.MID", 1);
+  ASSERT_TRUE(plat::MusicOnDevice());
+  testing::internal::CaptureStderr();
+  double fastest = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    SDL_PushEvent(&removed);
+    run.Frame();
+    ASSERT_FALSE(plat::AudioDeviceOpen());
+    ASSERT_FALSE(plat::MusicOnDevice());
+    run.AdvanceMs(1100);
+    double taking = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!plat::AudioDeviceOpen() && std::chrono::steady_clock::now() < giveUp) {
+      const auto start = std::chrono::steady_clock::now();
+      run.Pass();
+      taking = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      usleep(1000);
+    }
+    ASSERT_TRUE(plat::AudioDeviceOpen());
+    EXPECT_TRUE(plat::MusicOnDevice());
+    fastest = std::min(fastest, taking);
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_LT(fastest, 15.0) << "ms for the pass that took the device back";
 }
 
 // A song of two thousand notes on its first tick, that ends at once and so

@@ -8,7 +8,7 @@
 #
 #   returns    a PulseAudio server goes away in mid-game and comes back: the
 #              loss and the return are said once each, and the stage song is
-#              heard again.
+#              heard again, through the soundfont it was first heard through.
 #   no-output  a PulseAudio server with no output at all (no sink) at the
 #              start: said; a sink is added: heard; the only sink is taken
 #              away in play: said; added again: heard.
@@ -18,6 +18,14 @@
 #   stalled    PipeWire's PulseAudio server with no session manager, which
 #              never readies a stream: said, and the game, in a window, still
 #              loads, and Esc ends it with 0 within a couple of seconds.
+#   frozen     a PulseAudio server with a sink: Esc just after the start ends
+#              the game as promptly as on SDL's dummy driver; in play, a
+#              server that pauses a second goes unremarked, one that stops
+#              answering is said to be lost, and SIGTERM still ends the game,
+#              in a window, with 0 within a second.
+#   restarted  PipeWire with its session manager, on SDL's own PipeWire
+#              driver, which tells of no device removed: PipeWire restarted
+#              in mid-game is said to be lost and back, and heard again.
 # Usage: sound_returns.sh MODE GAME [RUNNER]
 set -u
 source "$(dirname "$0")/isolate.sh"
@@ -26,14 +34,20 @@ mode=$1 exe=$2 runner=${3:-}
 dir=$(mktemp -d)
 servers=() game=''
 finish() {
-  [ -n "$game" ] && kill -9 "$game" 2>/dev/null
-  [ ${#servers[@]} -gt 0 ] && kill "${servers[@]}" 2>/dev/null
+  [ -n "$game" ] && kill -9 "$(game_process)" "$game" 2>/dev/null
+  if [ ${#servers[@]} -gt 0 ]; then
+    kill -CONT "${servers[@]}" $(pgrep -P "${servers[0]}") 2>/dev/null
+    kill "${servers[@]}" 2>/dev/null
+    sleep 0.5
+    kill -9 "${servers[@]}" 2>/dev/null
+  fi
   wait
   rm -rf "$dir"
 }
 trap finish EXIT
 export XDG_RUNTIME_DIR=$dir HOME=$dir PULSE_SERVER=unix:$dir/pulse/native
 driver=pulseaudio  # SDL's audio driver for the game
+traced=()          # what the game runs under
 mkdir -p "$dir/pulse"
 
 # A PulseAudio server: with a sink (the null sink, named "null"), or with none.
@@ -57,9 +71,11 @@ wait_for() {
 streams() { [ "$(pactl list short sink-inputs 2>/dev/null | wc -l)" -gt 0 ]; }
 said() { grep -c "$1" "$dir/err"; }
 saying() { [ "$(said "$1")" -gt 0 ]; }
-# The loudest sample the server's sink plays in two seconds.
+# The loudest sample the server's sink plays in two seconds (PipeWire's
+# takes a while to start recording: four).
+listen=2
 peak() {
-  timeout 2 parec -d null.monitor --format=s16le --channels=1 --rate=22050 2>/dev/null | od -An -v -td2 |
+  timeout "$listen" parec -d null.monitor --format=s16le --channels=1 --rate=22050 2>/dev/null | od -An -v -td2 |
     tr -s ' ' '\n' | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }'
 }
 heard() {  # WHAT
@@ -77,16 +93,25 @@ fail() {
   exit 1
 }
 alive() { kill -0 "$game" 2>/dev/null || fail "the game has ended"; }
-# Into Stage 1, whose song plays until the game is ended.
-play() {
-  VELKOR_HEADLESS=1 VELKOR_HEADLESS_SOUND=1 VELKOR_KEYS=800:13,2000:79,2300:112 SDL_AUDIODRIVER=$driver \
-    timeout -k 5 110 "${isolate[@]}" "$exe" 2>"$dir/err" </dev/null &
+# Into Stage 1, whose song plays until the game is ended: headless, or in a
+# window on SDL's dummy video driver, where a signal is a close.
+play() {  # [window]
+  local shown=(VELKOR_HEADLESS=1 VELKOR_HEADLESS_SOUND=1)
+  [ "${1:-}" = window ] && shown=(SDL_VIDEODRIVER=dummy)
+  env "${shown[@]}" VELKOR_KEYS=800:13,2000:79,2300:112 SDL_AUDIODRIVER=$driver \
+    timeout -k 5 110 "${traced[@]}" "${isolate[@]}" "$exe" 2>"$dir/err" </dev/null &
   game=$!
+}
+# The game's own process, at the foot of what it runs under.
+game_process() {
+  local p=$game child
+  while child=$(pgrep -P "$p" | head -1) && [ -n "$child" ]; do p=$child; done
+  echo "$p"
 }
 # Ends the game; what it said must be these lines, each once, in this order.
 end_saying() {  # LINE...
   alive
-  kill "$game"
+  kill "$(game_process)"
   wait "$game"
   game=''
   local expected
@@ -102,6 +127,8 @@ appeared='a sound device is there now; the game is heard from here on'
 case $mode in
   returns)
     start_pulse
+    # Which soundfont the synthesiser opens, each time.
+    traced=(strace -f -qq -tt --seccomp-bpf -e trace=openat -o "$dir/opened")
     play
     wait_for 60 streams || fail "the game opened no stream on the server"
     echo "the game plays on the server"
@@ -117,6 +144,12 @@ case $mode in
     wait_for 30 saying "$back" || fail "the game did not say that the sound is back"
     heard "the server is back"
     end_saying "$lost" "$back"
+    fonts=$(grep -o '"[^"]*\.sf[23]"' "$dir/opened" | sort | uniq -c)
+    echo "soundfonts opened: $fonts"
+    [ "$(wc -l <<<"$fonts")" = 1 ] && [ "$(awk '{ print $1 }' <<<"$fonts")" -ge 2 ] || {
+      grep '\.sf[23]"' "$dir/opened"
+      fail "the song was to be played through one soundfont, opened anew with each device"
+    }
     ;;
   no-output)
     start_pulse no-sink
@@ -179,6 +212,82 @@ case $mode in
     [ "$(cat "$dir/err")" = "VELKOR: the sound server has not readied a stream in a second; the game plays on silently until it does" ] ||
       fail "the game was to say once that the server readies no stream"
     cat "$dir/err"
+    ;;
+  frozen)
+    start_pulse
+    # Esc a third of a second into the game, on the server and on SDL's
+    # dummy driver: the time from the end of the load to the end.
+    copy_game "$exe" "$dir/game"
+    for d in dummy pulseaudio; do
+      read -r code _ _ opened since < <(VELKOR_HEADLESS=1 VELKOR_HEADLESS_SOUND=1 VELKOR_KEYS=300:27 SDL_AUDIODRIVER=$d \
+        "$runner" 30 1024 "$dir/game/IMAGE/CONTINU1.BMP" "${isolate[@]}" "$dir/game/$(basename "$exe")" 2>/dev/null </dev/null)
+      [ "$opened" = 1 ] && [ "$code" = 0 ] || fail "Esc on the $d driver: exit $code, the pack loaded: $opened"
+      echo "Esc just after the start on the $d driver: the game ends $since s after its load"
+      declare "ended_$d=$since"
+    done
+    awk "BEGIN { exit !($ended_pulseaudio < $ended_dummy + 0.5) }" || fail "Esc waited for the sound server"
+    server=$(pgrep -P "${servers[0]}")  # under its timeout
+    play window
+    wait_for 60 streams || fail "the game opened no stream on the server"
+    sleep 3
+    kill -STOP "$server"
+    sleep 1
+    kill -CONT "$server"
+    sleep 3
+    [ "$(said "$lost")" = 0 ] || fail "a server that paused for a second was taken for lost"
+    echo "a server that pauses for a second: the game plays on"
+    kill -STOP "$server"
+    wait_for 10 saying "$lost" || fail "the game did not notice that its sound server stopped answering"
+    echo "a server that stops answering: the game says so"
+    sleep 1
+    alive
+    start=$(date +%s%N)
+    kill "$(game_process)"
+    wait "$game"
+    code=$? game=''
+    seconds=$(awk "BEGIN { print ($(date +%s%N) - $start) / 1e9 }")
+    kill -CONT "$server"
+    echo "SIGTERM with the server stopped: exit $code after $seconds s"
+    [ "$code" = 0 ] || fail "the game did not shut down cleanly"
+    awk "BEGIN { exit !($seconds < 1) }" || fail "the game took more than a second to end"
+    [ "$(cat "$dir/err")" = "VELKOR: $lost" ] || fail "the game was to say just that the device was lost"
+    ;;
+  restarted)
+    dbus-daemon --session --address="unix:path=$dir/bus" --nofork --nopidfile >>"$dir/server.log" 2>&1 &
+    servers+=($!)
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/bus
+    pipewires=()
+    start_pipewire() {
+      pipewire >>"$dir/server.log" 2>&1 &
+      pipewires=($!)
+      wait_for 30 test -S "$dir/pipewire-0" || fail "PipeWire did not start"
+      wireplumber >>"$dir/server.log" 2>&1 &
+      pipewires+=($!)
+      pipewire-pulse >>"$dir/server.log" 2>&1 &
+      pipewires+=($!)
+      servers+=("${pipewires[@]}")
+      wait_for 30 pactl info >/dev/null 2>&1 || fail "PipeWire's PulseAudio server did not start"
+      pactl load-module module-null-sink sink_name=null >/dev/null
+      pactl set-default-sink null
+    }
+    start_pipewire
+    driver=pipewire listen=4
+    play
+    wait_for 60 streams || fail "the game opened no stream on PipeWire"
+    heard "PipeWire plays"
+    # PipeWire first, then its session manager and its PulseAudio server.
+    kill "${pipewires[0]}"
+    sleep 0.3
+    kill "${pipewires[@]:1}" 2>/dev/null
+    wait "${pipewires[@]}" 2>/dev/null
+    wait_for 10 saying "$lost" || fail "the game did not notice that PipeWire went"
+    echo "PipeWire is gone: the game says so"
+    sleep 1
+    start_pipewire
+    wait_for 30 saying "$back" || fail "the game did not take PipeWire back"
+    wait_for 10 streams || fail "the game opened no stream on PipeWire once it was back"
+    heard "PipeWire is back"
+    end_saying "$lost" "$back"
     ;;
   *) echo "unknown mode $mode"; exit 2 ;;
 esac

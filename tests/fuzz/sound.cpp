@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/headless.h"
+#include "platform/audio_keeper.h"
 #include "platform/sound.h"
 #include "platform/wave.h"
 

@@ -28,6 +28,7 @@
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/resources.h"
+#include "platform/audio_keeper.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "platform/text.h"

@@ -14,6 +14,7 @@
 #include "engine/velSound.h"
 #include "platform/headless.h"
 #include "platform/music.h"
+#include "platform/audio_keeper.h"
 #include "platform/sound.h"
 #include "tests/replay/bots.h"
 #include "tests/replay/playback.h"
