@@ -276,8 +276,11 @@ bool UseBlitPath(BlitPath path) {
 }
 
 // The runs are counted before any room is taken for them, and the room for
-// them and their pixels is taken at once.
+// them and their pixels is taken at once. Runs found before are dropped first,
+// so that a picture whose new pixels do not pay for runs, or that finds no
+// room for them, goes by the keyed loop.
 void FindKeyRuns(Surface* s) {
+  s->keyRuns.clear();
   const uint32_t key = s->colorKey;
   size_t shown = 0, runs = 0;
   for (int y = 0; y < s->height; ++y)

@@ -41,7 +41,8 @@ int LiveSurfaceCount();
 // whole picture: a run costs about as much as sixteen pixels of that loop, so
 // the pixels that show and sixteen for each run must come to fewer than the
 // picture's. A picture with no key pixel, or with many short runs, is drawn
-// by the keyed loop. The decoder calls it on every picture. The copy of the runs' pixels takes as much room again as the
+// by the keyed loop, whatever runs it had before. The decoder calls it on
+// every picture. The copy of the runs' pixels takes as much room again as the
 // pixels that show. Throws std::bad_alloc when there is no room for it.
 void FindKeyRuns(Surface* s);
 

@@ -199,7 +199,8 @@ void ExpectKeyedBlitsMatchThePlainLoop(const plat::Surface* pic, const char* whe
 }
 
 // A mostly see-through picture is copied run by run; whatever is written to
-// it after loading, and a colour key changed after loading, show in later blits.
+// it after loading, and a colour key changed after loading, show in later blits,
+// and so do new pixels too many to pay for runs once its runs are found again.
 TEST_P(Surface, KeyedBlitsOfASeeThroughPictureMatchThePlainLoopAfterEveryChange) {
   const struct {
     const char* name;
@@ -216,6 +217,11 @@ TEST_P(Surface, KeyedBlitsOfASeeThroughPictureMatchThePlainLoopAfterEveryChange)
        }},
       {"after a restore", [](plat::Surface* pic) { plat::RestoreSurface(pic); }},
       {"with another key", [](plat::Surface* pic) { pic->colorKey = 0x102030 + 33; }},
+      {"with every pixel shown and its runs found again",
+       [](plat::Surface* pic) {
+         std::fill(pic->pixels.begin(), pic->pixels.end(), 0x445566u);
+         plat::FindKeyRuns(pic);
+       }},
   };
   for (const auto& c : changes) {
     plat::Surface* pic = SeeThroughPicture();
