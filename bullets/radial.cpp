@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double TenDegrees = 0.17453292519943295;
+constexpr double RadialTurn = RadiansDouble(10);  // each shot further round than the last
 constexpr int RadialShots = 35;  // the last record of the pool never flies
 constexpr int RadialGap = 10;
 constexpr int RadialCycleEnd = 360;
@@ -43,7 +43,7 @@ void SpawnRadial(const RadialRow& row, int index, int step) {
   r.speed = 110;
   r.x = (boss.x + 210) + row.side;
   r.y = boss.y + 130;
-  r.angle = static_cast<float>(step * (row.stepSign * TenDegrees));
+  r.angle = static_cast<float>(step * (row.stepSign * RadialTurn));
 }
 
 // After the first pass the counter restarts at 10, not 0: later cycles are

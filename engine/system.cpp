@@ -37,6 +37,8 @@ namespace velSystem {
 
 uint32_t Waits[12];
 namespace {
+constexpr int MillisecondsPerSecond = 1000;
+
 // Sets up the frame pacer and the wait slots before the program starts.
 struct StaticSetup {
   StaticSetup() { StaticInit(); }
@@ -102,7 +104,7 @@ int InitFrameTimer(int fps) {
   } else {
     FrameTimer.counterSource = 0;
     FrameTimer.frequency = 0;
-    FrameTimer.period = fps ? 1000 / fps : 0;
+    FrameTimer.period = fps ? MillisecondsPerSecond / fps : 0;
     FrameTimer.last = plat::Milliseconds();
   }
   FrameTimer.msReference = plat::Milliseconds();
@@ -116,7 +118,7 @@ int IsFrameDue() {
   if (FrameTimer.pacing && elapsed < FrameTimer.period) return 0;
   FrameTimer.last = FrameTimer.now;
   const uint32_t ms = plat::Milliseconds();
-  FrameSeconds = static_cast<float>(ms - FrameTimer.msReference) / 1000.0f;
+  FrameSeconds = static_cast<float>(ms - FrameTimer.msReference) / static_cast<float>(MillisecondsPerSecond);
   FrameTimer.msReference = ms;
   return 1;
 }
@@ -125,7 +127,7 @@ void YieldUntilFrame() {
   // The pacer polls; while more than two milliseconds remain, lend the
   // processor to others for one of them rather than spin.
   const int64_t left = FrameTimer.period - (FrameTimer.now - FrameTimer.last);
-  const int64_t perMs = FrameTimer.counterSource ? FrameTimer.frequency / 1000 : 1;
+  const int64_t perMs = FrameTimer.counterSource ? FrameTimer.frequency / MillisecondsPerSecond : 1;
   if (FrameTimer.pacing && left > 2 * perMs) plat::SleepMs(1);
 }
 

@@ -145,7 +145,8 @@ void DrawEnemyA(int slot, int kind);
 // playfield until its program takes over, and an active slot is left alone.
 void PlaceMidBoss(int slot, float x);
 
-// EnemyB: gunships with their debris.
+// EnemyB: gunships with their debris. UpdateEnemyB is the gunship's drawer
+// (the body by picture kind, or its explosion).
 void SpawnEnemyB(int slot, int w, int h, int type);
 void MoveEnemyB(int slot, int program, int w, int h);
 void UpdateEnemyB(int slot, int kind);
@@ -153,7 +154,9 @@ void SpawnEnemyBDebris(int slot, int w, int h);
 void MoveEnemyBDebris(int slot, int w, int h);
 void DrawEnemyBDebris(int slot);
 
-// EnemyC: carriers with their two jointed arms and the arms' debris.
+// EnemyC: carriers with their two jointed arms and the arms' debris. The
+// Update routines are the drawers: UpdateEnemyC draws the body or its
+// explosion, and each arm's draws the arm and then sways its segments.
 void SpawnEnemyC(int slot, int w, int h);
 void MoveEnemyC(int slot, int program, int w, int h);
 void UpdateEnemyC(int slot, int kind);

@@ -38,7 +38,9 @@ constexpr int EnemyATargets = 21;  // slots 21 to 23 are never struck by shots
 constexpr int EnemyBTargets = 4;
 constexpr int CoinTargets = 23;
 
-void Retire(PlayerShotRecord& shot) {
+// A shot that struck a target or left the screen waits where spent shots do.
+template <class Shot>
+void ParkSpentShot(Shot& shot) {
   shot.active = 0;
   shot.x = SpentShotX;
   shot.y = SpentShotY;
@@ -70,7 +72,7 @@ struct GroupMotion {
 };
 
 template <int N>
-void RunShots(PlayerShotRecord (&pool)[N], const GroupMotion* motion, bool retireBelow,
+void RunShots(PlayerShotRecord (&pool)[N], const GroupMotion* motion, bool parkBelow,
               const WeaponRules& rules) {
   for (int i = 0; i < N; ++i) {
     PlayerShotRecord& shot = pool[i];
@@ -78,11 +80,11 @@ void RunShots(PlayerShotRecord (&pool)[N], const GroupMotion* motion, bool retir
     const GroupMotion& m = motion[i / ShotGroup];
     shot.y += m.stepSign * shot.step;
     shot.x += m.driftSign * shot.drift;
-    if (shot.y < -60 || (retireBelow && shot.y > ScreenHeight)) {
-      Retire(shot);
+    if (shot.y < -60 || (parkBelow && shot.y > ScreenHeight)) {
+      ParkSpentShot(shot);
       continue;
     }
-    if (StrikeTargets(shot.x, shot.y, rules)) Retire(shot);
+    if (StrikeTargets(shot.x, shot.y, rules)) ParkSpentShot(shot);
   }
 }
 
@@ -97,7 +99,7 @@ void RunOptionShots() {
       shot.active = 0;  // left where it is
       continue;
     }
-    if (StrikeTargets(shot.x, shot.y, OptionRules)) Retire(shot);
+    if (StrikeTargets(shot.x, shot.y, OptionRules)) ParkSpentShot(shot);
   }
 }
 
@@ -130,9 +132,7 @@ void RunMainShots() {
     else
       SwerveMainShot(shot, InnerBands, side);
     if (shot.y < -60) {
-      shot.active = 0;
-      shot.x = SpentShotX;
-      shot.y = SpentShotY;
+      ParkSpentShot(shot);
       shot.phase = 0;
       continue;
     }
@@ -172,7 +172,7 @@ bool StrikeTargets(int sx, int sy, const WeaponRules& rules) {
     BossMarker[b]();
     AddScore(rules.bossPoints[b]);
     boss.hitPoints -= FrameSeconds * rules.bossDrain;
-    if (rules.retireOnBoss) return true;
+    if (rules.spentOnBoss) return true;
   }
   return false;
 }
@@ -208,12 +208,12 @@ void MarkStage3BossHit() {
 
 void CollectPowerUp() {
   PowerUpItem.collected = 1;
-  PlaySound(SoundBom);
+  PlayEffect(SoundBom);
 }
 
 void CollectEnemyACoin(int i) {
   EnemyACoinPool[i].collected = 1;
-  PlaySound(SoundBom);
+  PlayEffect(SoundBom);
 }
 
 void DestroyEnemyA(int i) {

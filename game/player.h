@@ -46,13 +46,15 @@ struct PlayerExplosionRecord {
   int done = 0;
 };
 
-constexpr int ShipWidth = 60;
-constexpr int ShipHeight = 70;
 // The ship's picture with its top-left at (x, y).
 void DrawShip(int x, int y);
 constexpr int PlayerExplosionCount = 80;  // five rings of sixteen
+// After a loss or a continue, hits are ignored for this many frames.
 constexpr int GraceFrames = 249;
+// The loss sequence marks the ship alive, and so ends the loss, on every step
+// from LossSteps to LastLossStep.
 constexpr int LossSteps = 50;
+constexpr int LastLossStep = 250;
 
 extern PlayerVelocityState PlayerVelocity;
 extern int ShipType;

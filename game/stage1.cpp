@@ -126,7 +126,6 @@ const StageSchedule Stage1Schedule = {
     .coins = Coins<0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, MidBossSlot>,
     .pools = InOrder<Pools>,
     .missiles = InOrder<Missiles>,
-    .resetStage = nullptr,
     .clockTables = ClockTables,
     .counterTables = CounterTables,
 };

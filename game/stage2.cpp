@@ -15,7 +15,7 @@ const TimelineRow Escorts[] = {
     {Between(2350, 2450), LaunchGunship<0, 1>},
     {Between(2350, 11100), TimeGunshipShots<0>},
     {Between(2350, 2450), LaunchGunship<1, 2>},
-    {Between(2350, 11100), All<TimeGunshipShots<1>, ThrowDebris<0>, ThrowDebris<1>>},
+    {Between(2350, 11100), All<TimeGunshipShots<1>, ThrowGunshipDebris<0>, ThrowGunshipDebris<1>>},
 };
 
 // Their shots keep flying after the window, so they move every frame.
@@ -174,7 +174,6 @@ const StageSchedule Stage2Schedule = {
     .coins = Coins<0, 1, 5, 6, 7, 8, 9, 10, 15, 16, 17, 18, 19, 20, MidBossSlot>,
     .pools = InOrder<Pools>,
     .missiles = InOrder<Missiles>,
-    .resetStage = nullptr,
     .clockTables = ClockTables,
     .counterTables = CounterTables,
 };

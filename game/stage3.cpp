@@ -65,7 +65,7 @@ const TimelineRow Escorts[] = {
     {Between(2800, 2870), LaunchGunship<2, 1>},
     {Between(2800, 11100), TimeGunshipShots<2>},
     {Between(2800, 2870), LaunchGunship<3, 2>},
-    {Between(2800, 11100), All<TimeGunshipShots<3>, ThrowDebris<2>, ThrowDebris<3>>},
+    {Between(2800, 11100), All<TimeGunshipShots<3>, ThrowGunshipDebris<2>, ThrowGunshipDebris<3>>},
 };
 
 // The escorts' shots fly on whatever the clock.
@@ -240,7 +240,6 @@ const StageSchedule Stage3Schedule = {
     .coins = Coins<0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20>,
     .pools = InOrder<Pools>,
     .missiles = InOrder<Missiles>,
-    .resetStage = nullptr,
     .clockTables = ClockTables,
     .counterTables = CounterTables,
 };
