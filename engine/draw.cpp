@@ -173,7 +173,6 @@ void DrawWipe() {
 }
 }  // namespace
 
-bool Ready() { return backBuffer != nullptr; }
 plat::Surface* ReadPicture(const char* name) { return LoadPicture(name); }
 const plat::Surface* BackBuffer() { return backBuffer; }
 

@@ -48,8 +48,6 @@ void Release();
 void SetClip(int left, int top, int right, int bottom);
 void SetColorKey(int color);
 int GetDesktopDepth();
-// True once Screen has made the back buffer (draws are no-ops before).
-bool Ready();
 
 // A picture blit at (x, y) from the source rectangle (sx1, sy1)-(sx2, sy2),
 // cut to ClipRect as every blit is, in wide arithmetic so that nothing
