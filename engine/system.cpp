@@ -1,4 +1,6 @@
-// Program-frame state, the frame pacer, wait slots, key polling, the error box and shutdown.
+// Program-frame state, the frame pacer, wait slots, key polling, the error box,
+// shutdown and the executable's folder.
+#include <new>
 #include <string>
 
 #include "engine/layout.h"
@@ -170,5 +172,15 @@ void Beep() { plat::Beep(); }
 void EnableIme(int on) { plat::EnableTextInput(on != 0); }
 
 const std::string& GetExeDir() { return plat::ExeDir(); }
+
+bool PathBesideExe(const char* name, std::string& path) {
+  try {
+    path = GetExeDir() + name;
+    return true;
+  } catch (const std::bad_alloc&) {
+    path.clear();
+    return false;
+  }
+}
 
 }  // namespace velSystem

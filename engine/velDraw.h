@@ -91,10 +91,10 @@ void PutTextLine(int x, int y, const char* text);
 // The back buffer every frame is drawn into (null before Screen), to read:
 // only the drawing operations above write to it.
 const plat::Surface* BackBuffer();
-// Reads a picture the way LoadObject does (a resource under its full path,
-// then the file beside the executable, then the resource under its name)
-// without giving it a slot; null when it cannot be read. The caller destroys
-// it.
+// Reads a picture (a resource under its full path, then the file beside the
+// executable within the pictures' budget, then the resource under its name;
+// picture_load.cpp): LoadObject puts it into a slot. Null when it cannot be
+// read; the caller owns it.
 plat::Surface* ReadPicture(const char* name);
 
 }  // namespace velDraw

@@ -84,6 +84,9 @@ void EnableIme(int on);
 
 // The executable's folder with a trailing '/'.
 const std::string& GetExeDir();
+// The path of the file `name` beside the executable, in `path`; false, with
+// `path` empty, when there is no room to build it.
+bool PathBesideExe(const char* name, std::string& path);
 
 }  // namespace velSystem
 
