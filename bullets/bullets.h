@@ -11,6 +11,8 @@ struct StepBulletRecord24 {
   int active = 0;
 };
 
+// Kept: vx and vy are written by the lane mover and read by nothing; the
+// spare word stays 0.
 struct VelBulletRecord32 {
   int frame = 0;
   int tick = 0;

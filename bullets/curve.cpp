@@ -75,8 +75,9 @@ void SpawnCurve(const CurveRow& row, int index) {
   r.y = static_cast<int>(boss.y) + row.muzzleY;
 }
 
-// One shot every three calls, records 1 to 49, then a gap of six: the counter
-// returns to 0 after the comparison, so record 0 is never fired.
+// One shot every three calls, records 1 to 49, then a gap of six.
+// Kept: the counter returns to 0 after the comparison, so record 0 is never
+// fired.
 void TimeCurve(const CurveRow& row) {
   ++row.counter;
   if (row.counter % CurveGap == 0 && row.counter / CurveGap >= 1 && row.counter / CurveGap < CurveRecords)

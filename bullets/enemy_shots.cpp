@@ -167,7 +167,9 @@ void SpawnEnemyMissile(int slot) {
   r.active = 1;
   r.x = EnemyAPool[slot].x + 25;
   r.y = EnemyAPool[slot].y + 50;
-  r.rampTimer = static_cast<float>(Random() % 80 + 100);  // kept, never read
+  // Kept: a missile has no ramp clock; the draw stored here is read by nothing
+  // and keeps the order of random draws.
+  r.rampTimer = static_cast<float>(Random() % 80 + 100);
   r.speed = static_cast<float>(Random() % 50 + 130);
   r.angle = AimedHeading(r.x, r.y, 15);
 }

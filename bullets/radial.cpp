@@ -9,7 +9,8 @@
 namespace {
 
 constexpr double RadialTurn = RadiansDouble(10);  // each shot further round than the last
-constexpr int RadialShots = 35;  // the last record of the pool never flies
+// Kept: the series arms records 0 to 34 only; the pool's last record never flies.
+constexpr int RadialShots = 35;
 constexpr int RadialGap = 10;
 constexpr int RadialCycleEnd = 360;
 constexpr Sprite RadialSprite{&PicVAL20241, 20, 20, 24};

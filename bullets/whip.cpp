@@ -90,7 +90,7 @@ void MoveWhip(const WhipRow& row) {
       const float t = r.bendTimer;
       if (t >= 0 && t <= BendEnd) r.angle = a - row.turn * row.bend;
       if (t >= BendEnd) r.bendTimer = BendHeld;
-      // Drift starts a frame late: the first frame sees the zeros of arming.
+      // Kept: drift starts a frame late; the first frame sees the zeros of arming.
       r.y -= r.driftY * dt;
       r.x -= row.turn * r.driftX * dt;
       r.driftX = r.driftY = Drift(k);

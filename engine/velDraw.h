@@ -8,14 +8,17 @@ struct ClipRectangle {
 };
 extern ClipRectangle ClipRect;
 extern ClipRectangle PresentSrcRect;
+// Kept: the window's place on the screen, followed as the window moves, and read
+// by nothing: the platform places the picture in the window itself.
 extern ClipRectangle PresentDestRect;
 
 // The wipe kinds. The covering wipe lasts ten presents, each blitting a grid
 // of 64 x 48 tiles of slot 0 over the top-left 640 x 480 pixels, cut to the
-// clip rectangle (in the game the playfield's top 480 rows); slot 0 is blank
-// and keyed black, so it covers nothing and the last frame stays as it was
-// (no scene runs while it plays). The revealing wipe opens blinds on the
-// screen captured in slot 1.
+// clip rectangle (in the game the playfield's top 480 rows). The revealing
+// wipe opens blinds on the screen captured in slot 1.
+// Kept: slot 0 is blank and keyed black, so the covering wipe covers nothing
+// and shows the last frame as it was for its ten presents (no scene runs
+// while it plays).
 constexpr int CoverWipe = 0;
 constexpr int RevealWipe = 3;
 
@@ -47,6 +50,7 @@ void Restore();
 void Release();
 void SetClip(int left, int top, int right, int bottom);
 void SetColorKey(int color);
+// Kept: the desktop's colour depth, which nothing asks.
 int GetDesktopDepth();
 
 // A picture blit at (x, y) from the source rectangle (sx1, sy1)-(sx2, sy2),
@@ -82,6 +86,8 @@ void SetVSync(int flag);
 
 void InitFonts();
 void FreeFont();
+// Kept: the escapement goes into the font description and nothing reads it;
+// text is always drawn level.
 void BeginText(int face, int height, int escapement, int bold, int italic, int underline);
 void SetTextColor(uint32_t textColor, uint32_t backColor, int transparent);
 void PutText(int x, int y, const char* text);

@@ -15,8 +15,9 @@ constexpr float OneDegree = Radians(1);
 constexpr float CircleSpeed = 170;
 constexpr float SteerSpeed = 50;
 
-// The turn is per frame; the speed is written after use, so a slot's first
-// circling frame moves with whatever radial speed it last had.
+// The turn is per frame.
+// Kept: the speed is written after use, so a slot's first circling frame moves
+// with whatever radial speed it last had (0 in a slot that never circled).
 void Circle(EnemyARecord& e, int way) {
   const float dt = FrameSeconds;
   e.y += way * std::sin(e.angle) * e.radialSpeed * dt;

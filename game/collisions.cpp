@@ -28,13 +28,16 @@ const WeaponRules WideRules = {WideEnemyABox, WideEnemyBBox, 100,  {300, 390, 30
 const WeaponRules OptionRules = {NarrowBox, NarrowBox, 10, {344, 434, 344}, {50, 60, 50}, 10, true, false};
 const WeaponRules MainRules = {NarrowBox, NarrowBox, 100, {340, 430, 340}, {50, 60, 50}, 3, false, true};
 
-// Bosses are tested Stage1, Stage3, Stage2, so a used-up shot spares the later ones.
+// Kept: bosses are tested Stage1, Stage3, Stage2, so a used-up shot spares the
+// later ones.
 constexpr int BossOrder[3] = {Stage1BossIndex, Stage3BossIndex, Stage2BossIndex};
 constexpr int BossLeft[3] = {80, 50, 80};
 void (*const BossMarker[3])() = {MarkStage1BossHit, MarkStage2BossHit, MarkStage3BossHit};
 void (*const BossSparks[3])() = {SpawnStage1BossSparks, SpawnStage2BossSparks, SpawnStage3BossSparks};
 
-constexpr int EnemyATargets = 21;  // slots 21 to 23 are never struck by shots
+// Kept: EnemyA slots 21 to 23 (the mid-bosses) are never struck by shots, and
+// coin 23 is never picked up.
+constexpr int EnemyATargets = 21;
 constexpr int EnemyBTargets = 4;
 constexpr int CoinTargets = 23;
 
@@ -96,7 +99,7 @@ void RunOptionShots() {
     if (!shot.active) continue;
     shot.y -= shot.step;
     if (shot.y < -15) {
-      shot.active = 0;  // left where it is
+      shot.active = 0;  // Kept: left where it is, not parked
       continue;
     }
     if (StrikeTargets(shot.x, shot.y, OptionRules)) ParkSpentShot(shot);
@@ -249,5 +252,6 @@ void ShowContinuePrompt() {
   Paused = 1;
   PlayerAlive = 0;
   PlayerVelocity = {};
+  // Kept: only records 0 to 38 of the wide shots are parked.
   for (int i = 0; i <= 38; ++i) ParkShot(WideShotPool[i]);
 }

@@ -116,7 +116,8 @@ void UpdatePlayer() {
   } else if (RespawnFlag == 1) {
     PlayerAlive = 1;  // hit during the grace period: ignored
   } else if (NoLossOption == 1) {
-    // The ship survives; nothing tests it again until a reset.
+    // Kept: the ship survives, but PlayerAlive stays 0, so nothing tests it
+    // again until a reset.
   } else {
     UpdatePlayerExplosion();
     DrawPlayerExplosion();

@@ -10,6 +10,7 @@ struct PlayerVelocityState {
 };
 
 // Exactly one of the two flags is 1.
+// Kept: the game reads only `mouse`; `keyboard` is set beside it.
 struct ControlFlags {
   int mouse = 0;
   int keyboard = 1;
@@ -29,6 +30,8 @@ struct OptionPod {
   float angle = 0;
 };
 
+// Kept: startX, startY and done are written by the loss sequence and read by
+// nothing.
 struct PlayerExplosionRecord {
   float x = ParkedX;
   float y = ParkedY;
@@ -53,6 +56,8 @@ constexpr int PlayerExplosionCount = 80;  // five rings of sixteen
 constexpr int GraceFrames = 249;
 // The loss sequence marks the ship alive, and so ends the loss, on every step
 // from LossSteps to LastLossStep.
+// Kept: a loss ends by step LossSteps, and its records are parked before the
+// next loss begins, so the steps after it are never reached.
 constexpr int LossSteps = 50;
 constexpr int LastLossStep = 250;
 

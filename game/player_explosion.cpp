@@ -75,6 +75,8 @@ void DrawPlayerExplosion() {
       r.column += 1;
       r.row = 0;
     }
+    // Kept: the column is back to 0 on frame 8 and is stepped on at once, so
+    // cell 0 of the second row never shows.
     if (r.frameCount == 8) r.column = 0;
     if (r.frameCount >= 8 && r.frameCount <= 14) {
       r.column += 1;

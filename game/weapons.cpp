@@ -22,7 +22,9 @@ int WideFired, TripleFired, FiveWayFired;
 namespace {
 
 // A sequencer fires volley k (1..volleys) on the call whose counter is
-// k * interval, and starts over after the last; volley 0 never comes.
+// k * interval, and starts over after the last.
+// Kept: volley 0 never comes, so record 0 of every group (of the main shots
+// records 0, 50, 100 and 150) never fires.
 struct SequencerRule {
   int interval;
   int volleys;
