@@ -122,17 +122,11 @@ Sdf Poly(std::vector<float> v) {
     return inside ? -d : d;
   };
 }
-Sdf Union(Sdf a, Sdf b) {
-  return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
-}
 Sdf Cut(Sdf a, Sdf b) {
   return [=](float x, float y) { return std::max(a(x, y), -b(x, y)); };
 }
 Sdf MirrorX(Sdf a, float cx) {
   return [=](float x, float y) { return a(cx - std::fabs(x - cx), y); };
-}
-Sdf Offset(Sdf a, float d) {
-  return [=](float x, float y) { return a(x, y) - d; };
 }
 
 namespace {

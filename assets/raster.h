@@ -27,7 +27,6 @@ class Rng {
   uint32_t Next();
   float Unit() { return (Next() >> 8) * (1.0f / 16777216.0f); }  // [0, 1)
   float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
-  int Int(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
 
  private:
   uint64_t s_;
@@ -65,10 +64,8 @@ Sdf Ellipse(float cx, float cy, float rx, float ry);
 Sdf Box(float x0, float y0, float x1, float y1, float round = 0);
 Sdf Capsule(float ax, float ay, float bx, float by, float r);
 Sdf Poly(std::vector<float> xy);  // x0, y0, x1, y1, ...
-Sdf Union(Sdf a, Sdf b);
 Sdf Cut(Sdf a, Sdf b);         // a minus b
 Sdf MirrorX(Sdf a, float cx);  // symmetric about x = cx, drawn from the left half
-Sdf Offset(Sdf a, float d);    // grows (d > 0) or shrinks the shape
 
 struct Style {
   Rgb top, bottom;       // vertical gradient of the base colour over the shape

@@ -11,7 +11,7 @@ namespace {
 
 const Rgb kHullLight = Hex(0xE8F0FF), kHullDark = Hex(0x6A7898), kWing = Hex(0x4D7BE0),
           kWingDark = Hex(0x1D2E70);
-const Rgb kAccent = Hex(0xE03040), kGlass = Hex(0x60E8FF);
+const Rgb kAccent = Hex(0xE03040);
 
 // Leans the ship: the side it banks towards gets narrower.
 Sdf Lean(Sdf s, float cx, float bank) {

@@ -1,4 +1,4 @@
-// Aimed fans: every few frames a group of shots leaves a muzzle of the stage
+// Aimed groups: every few frames a group of shots leaves a muzzle of the stage
 // boss, spread at 12-degree steps about the line to the ship. The angle-shot
 // engine here also moves the rings, the radial streams and the enemies' shots.
 #include "bullets/bullet_routines.h"
@@ -8,8 +8,6 @@
 #include "world/pictures.h"
 
 namespace {
-
-constexpr double TwelveDegrees = 0.20943951023931953;
 
 enum AimedId { VELKOR_AIMED_ROUTINES(VELKOR_MEMBER_ID) };
 
@@ -21,7 +19,7 @@ constexpr Sprite Still39(const int& slot) {
   return {&slot, 39, 39, 0};
 }
 
-// A pool of five groups of `size`, fanned over 12-degree steps about the aim line.
+// A pool of five groups of `size`, spread over 12-degree steps about the aim line.
 template <int N>
 constexpr AimedRow Aimed(AimedId id, AngleBulletRecord (&pool)[N], int size, int wrap, Schedule ticks,
                          int boss, const float (&muzzleX)[2], float muzzleY, float aim,
@@ -36,7 +34,7 @@ constexpr AimedRow Aimed(AimedId id, AngleBulletRecord (&pool)[N], int size, int
           .muzzleX = {muzzleX[0], muzzleX[1]},
           .muzzleY = muzzleY,
           .aim = aim,
-          .stepRadians = TwelveDegrees,
+          .stepRadians = RadiansDouble(12),
           .stepInGroup = true,
           .centring = Radians(centringDegrees),
           .speed = speed,

@@ -57,7 +57,7 @@
 VELKOR_BURST_ROUTINES(VELKOR_DECLARE_DIRECT_ROUTINES)
 VELKOR_RAMP_ROUTINES(VELKOR_DECLARE_DIRECT_ROUTINES)
 
-// Aimed fans: a group timer hands each record and its group's first record to
+// Aimed groups: a group timer hands each record and its group's first record to
 // the spawner.
 #define VELKOR_AIMED_ROUTINES(X) \
   X(Stage1Aimed01)               \
@@ -95,7 +95,7 @@ VELKOR_RAMP_ROUTINES(VELKOR_DECLARE_DIRECT_ROUTINES)
   X(Stage3Aimed22)               \
   X(Stage3Aimed23)
 
-// Falling volleys, fans, two-way pairs and straight pairs: a volley scheduler
+// Falling volleys, lane fans, two-way pairs and straight pairs: a volley scheduler
 // hands each record and its group's first record to the launcher.
 #define VELKOR_FAN_ROUTINES(X) \
   X(Stage1Fan01)               \
@@ -137,7 +137,7 @@ VELKOR_FAN_ROUTINES(VELKOR_DECLARE_GROUP_ROUTINES)
 VELKOR_TWO_WAY_ROUTINES(VELKOR_DECLARE_GROUP_ROUTINES)
 VELKOR_STRAIGHT_ROUTINES(VELKOR_DECLARE_GROUP_ROUTINES)
 
-// Rings (group timer, one argument) and the beam sequencers (one argument).
+// Rings (group timer, one argument) and the curve sequencers (one argument).
 #define VELKOR_RING_ROUTINES(X) \
   X(Stage2Ring01)               \
   X(Stage2Ring02)

@@ -1,4 +1,4 @@
-// Enemy and boss bullet pools: the six record layouts, every pool as a fixed
+// Enemy and boss bullet pools: the five record layouts, every pool as a fixed
 // array, the counters kept beside the pools, and their resets.
 #pragma once
 
@@ -11,6 +11,8 @@ struct StepBulletRecord24 {
   int active = 0;
 };
 
+// Kept: vx and vy are written by the lane mover and read by nothing; the
+// spare word stays 0.
 struct VelBulletRecord32 {
   int frame = 0;
   int tick = 0;
@@ -205,12 +207,12 @@ extern int Stage3CurveCounter[6];
 
 // The enemies' own shot pools, one block of records per enemy.
 constexpr int EnemyAimedBlock = 15;
-constexpr int EnemyFanBlock = 5;
+constexpr int MissileLineLength = 5;  // a slot's line of missiles in EnemyMissileFanPool
 extern AngleBulletRecord64 EnemyAimedPool01[2 * EnemyAimedBlock];
 extern AngleBulletRecord64 EnemyAimedPool02[2 * EnemyAimedBlock];
 extern AngleBulletRecord64 EnemyAimedPool03[12 * EnemyAimedBlock];
 extern AngleBulletRecord60 EnemyMissilePool[24];
-extern AngleBulletRecord60 EnemyMissileFanPool[24 * EnemyFanBlock];
+extern AngleBulletRecord60 EnemyMissileFanPool[24 * MissileLineLength];
 
 // World reset: every boss and stage bullet pool parked, counters 0.
 void ResetBulletPools();

@@ -1,5 +1,5 @@
 // What every bullet pool shares: the aim at the ship, motion along a heading,
-// the hit test against the ship, retirement, the group timer and the blits.
+// the hit test against the ship, parking, the group timer and the blits.
 #pragma once
 #include "bullets/bullets.h"
 #include "world/angles.h"

@@ -1,6 +1,6 @@
-// Curving beams of the third boss: each beam leaves its muzzle sideways, bends
+// Curving shots of the third boss: each shot leaves its muzzle sideways, bends
 // down and falls away to the other side along a table of whole-pixel steps.
-// The beams cannot hurt the ship, so nothing tests them against it.
+// The curves cannot hurt the ship, so nothing tests them against it.
 #include "bullets/bullet_routines.h"
 #include "bullets/families.h"
 #include "engine/layout.h"
@@ -15,7 +15,7 @@ constexpr int CurveRecords = 50;
 constexpr int CurveGap = 3;
 constexpr int CurveCycle = 150;
 
-// The beam's steps, on stretches of its phase clock closed at both ends.
+// The curve's steps, on stretches of its phase clock closed at both ends.
 constexpr StepBand Bend[] = {{Within(0, 3), -6, 0},   {Within(4, 6), -6, 3},  {Within(7, 9), -6, 6},
                              {Within(10, 12), -3, 6}, {Within(13, 15), 0, 6}, {Within(16, 18), 1, 6},
                              {Within(19, 21), 2, 6}};
@@ -59,7 +59,7 @@ static_assert(RowsInOrder(CurveRows));
 const StepBand* FindBand(const CurveRow& row, float t) {
   if (const StepBand* band = FindStepBand(Bend, t)) return band;
   if (const StepBand* band = FindStepBand({row.tail, static_cast<size_t>(row.tailCount)}, t)) return band;
-  // Past the last stretch the beam keeps its last step, so that even after a
+  // Past the last stretch the shot keeps its last step, so that even after a
   // long stall it falls out of the screen and its record comes free again.
   const StepBand& last = row.tail[row.tailCount - 1];
   if (t > last.window.high) return &last;
@@ -75,8 +75,9 @@ void SpawnCurve(const CurveRow& row, int index) {
   r.y = static_cast<int>(boss.y) + row.muzzleY;
 }
 
-// One beam every three calls, records 1 to 49, then a gap of six: the counter
-// returns to 0 after the comparison, so record 0 is never fired.
+// One shot every three calls, records 1 to 49, then a gap of six.
+// Kept: the counter returns to 0 after the comparison, so record 0 is never
+// fired.
 void TimeCurve(const CurveRow& row) {
   ++row.counter;
   if (row.counter % CurveGap == 0 && row.counter / CurveGap >= 1 && row.counter / CurveGap < CurveRecords)

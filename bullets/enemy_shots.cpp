@@ -13,8 +13,10 @@ namespace {
 constexpr int AimedWrap = 260;
 constexpr Schedule AimedTicks{40, 80, 120, 160, 200};
 constexpr int AimedGroup = 3;
-constexpr double TwelveDegrees = 0.20943951023931953;
-constexpr float AimedCentring = 0.20943952f;
+// Each record of a group turns 12 degrees further from the aim line, and the
+// group is turned back by 12 degrees.
+constexpr double AimedStep = RadiansDouble(12);
+constexpr float AimedCentring = Radians(12);
 constexpr Sprite SmallStrip{&PicVAL16241, 16, 16, 24};
 constexpr Sprite LargeStill{&PicVAL40L2, 39, 39, 0};
 constexpr HitBox MissileBox = SmallBox;
@@ -59,7 +61,7 @@ void SpawnEnemyAimed(int pool, int enemy, int index, int base) {
   if (!block || index < 0 || index >= EnemyAimedBlock || block[index].active != 0) return;
   float x = 0, y = 0;
   EnemyAimedRows[pool].muzzle(enemy, x, y);
-  const float step = static_cast<float>((index - base) * TwelveDegrees);
+  const float step = static_cast<float>((index - base) * AimedStep);
   ArmAimedShot(block[index], x, y, 10, step, AimedCentring, 220);
 }
 
@@ -113,7 +115,7 @@ void CountIfArmed(coverage::Site& site, const Record* records, int count) {
 }
 
 AngleBulletRecord60* MissileLine(int slot) {
-  return EnemyMissileFanPool + slot * EnemyFanBlock;
+  return EnemyMissileFanPool + slot * MissileLineLength;
 }
 
 // A missile's picture: the small strip at (dx, dy) from the record, or a
@@ -165,7 +167,9 @@ void SpawnEnemyMissile(int slot) {
   r.active = 1;
   r.x = EnemyAPool[slot].x + 25;
   r.y = EnemyAPool[slot].y + 50;
-  r.rampTimer = static_cast<float>(Random() % 80 + 100);  // kept, never read
+  // Kept: a missile has no ramp clock; the draw stored here is read by nothing
+  // and keeps the order of random draws.
+  r.rampTimer = static_cast<float>(Random() % 80 + 100);
   r.speed = static_cast<float>(Random() % 50 + 130);
   r.angle = AimedHeading(r.x, r.y, 15);
 }
@@ -189,20 +193,20 @@ void DrawEnemyMissile(int slot, int kind) {
 void SpawnEnemyMissileFan(int slot) {
   if (!ValidSlot(slot)) return;
   SpawnMissileLineRuns.Hit();
-  FireShotLine(MissileLine(slot), EnemyFanBlock, EnemyAPool[slot].x + 25, EnemyAPool[slot].y + 25, 15, 0,
+  FireShotLine(MissileLine(slot), MissileLineLength, EnemyAPool[slot].x + 25, EnemyAPool[slot].y + 25, 15, 0,
                HalfPiSingle, FastLine, false);
 }
 
 void MoveEnemyMissileFan(int slot) {
   if (!ValidSlot(slot)) return;
-  CountIfArmed(MoveMissileLineRuns, MissileLine(slot), EnemyFanBlock);
-  MoveShotLine(MissileLine(slot), EnemyFanBlock, 0, MissileLineBox);
+  CountIfArmed(MoveMissileLineRuns, MissileLine(slot), MissileLineLength);
+  MoveShotLine(MissileLine(slot), MissileLineLength, 0, MissileLineBox);
 }
 
 void DrawEnemyMissileFan(int slot, int kind) {
   if (!ValidSlot(slot)) return;
   AngleBulletRecord60* line = MissileLine(slot);
-  CountIfArmed(DrawMissileLineRuns, line, EnemyFanBlock);
-  for (int k = 0; k < EnemyFanBlock; ++k)
+  CountIfArmed(DrawMissileLineRuns, line, MissileLineLength);
+  for (int k = 0; k < MissileLineLength; ++k)
     if (line[k].active != 0) DrawMissile(line[k], kind, 2, &PicVALL301, &PicVALL302);
 }

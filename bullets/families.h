@@ -62,7 +62,7 @@ void MoveAngleShots(AngleBulletRecord* pool, int count, const AngleShotLook& loo
 // Arms an idle record at (x, y), aimed at the ship turned by `step` - `centring`.
 void ArmAimedShot(AngleBulletRecord& r, float x, float y, float aim, float step, float centring, float speed);
 
-// Aimed fans and rings: groups fired by the group timer at the ship, each
+// Aimed groups and rings: groups fired by the group timer at the ship, each
 // record turned by its step from the aim line.
 struct AimedRow {
   int id;
@@ -87,7 +87,7 @@ void SpawnAimed(const AimedRow& row, int index, int base);
 void MoveAimed(const AimedRow& row);
 void DrawAimed(const AimedRow& row);
 
-// Falling volleys: fans, two-way pairs and straight pairs, all launched by the
+// Falling volleys: lane fans, two-way pairs and straight pairs, all launched by the
 // volley scheduler and moved by one lane mover.
 enum class Launch { Lanes, SpreadLanes, Pair };
 struct VolleyRow {
@@ -167,7 +167,7 @@ void CountTimer(coverage::Site& timer, coverage::Site& spawner, const Row& row, 
   }
 #define VELKOR_UNPAREN(...) __VA_ARGS__
 
-// Spawner with (index, base): aimed fans and volleys.
+// Spawner with (index, base): aimed groups and volleys.
 #define VELKOR_GROUP_ENTRIES(name, rows, timeImpl, spawnImpl, moveImpl, drawImpl)       \
   VELKOR_TIMED_ENTRIES(name, rows, timeImpl, spawnImpl, (int index, int base), (index, base)) \
   VELKOR_MOVE_DRAW_ENTRIES(name, rows, moveImpl, drawImpl)
@@ -177,7 +177,7 @@ void CountTimer(coverage::Site& timer, coverage::Site& spawner, const Row& row, 
   VELKOR_ROLE_ENTRY(Spawn, name, rows, spawnImpl, false)                 \
   VELKOR_MOVE_DRAW_ENTRIES(name, rows, moveImpl, drawImpl)
 
-// Spawner with the record alone: rings and beams.
+// Spawner with the record alone: rings and curves.
 #define VELKOR_INDEX_ENTRIES(name, rows, timeImpl, spawnImpl, moveImpl, drawImpl) \
   VELKOR_TIMED_ENTRIES(name, rows, timeImpl, spawnImpl, (int index), (index))     \
   VELKOR_MOVE_DRAW_ENTRIES(name, rows, moveImpl, drawImpl)

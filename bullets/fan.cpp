@@ -58,8 +58,8 @@ void LaunchVolley(const VolleyRow& row, int index, int base) {
 void MoveVolley(const VolleyRow& row) {
   const float dt = FrameSeconds;
   ShipProbe probe;
-  // Lanes drift sideways whatever their state; a parked record is placed
-  // afresh when it is launched, so its drift never shows.
+  // Kept: lanes drift sideways whatever their state; a parked record is
+  // placed afresh when it is launched, so its drift never shows.
   for (int k = 0; k < row.count; ++k) {
     const float c = row.laneSpeed[k % row.lanes];
     if (c == 0) continue;

@@ -4,8 +4,8 @@
 #include "bullets/families.h"
 #include "world/pictures.h"
 
-// The first two bosses' pair schedules name ticks 150 and 160 for pairs 8 and
-// 9, which a counter wrapping at 150 never reaches: those records stay idle.
+// Kept: the first two bosses' pair schedules name ticks 150 and 160 for pairs 8
+// and 9, which a counter wrapping at 150 never reaches: those records stay idle.
 inline constexpr Schedule PairsOfThree{10, 20, 30, 70, 80, 90, 130, 140, 150, 160};
 inline constexpr Schedule PairsOfFive{10, 20, 30, 40, 50, 80, 90, 100, 110, 120};
 

@@ -14,7 +14,7 @@ AngleBulletRecord64 EnemyAimedPool01[2 * EnemyAimedBlock];
 AngleBulletRecord64 EnemyAimedPool02[2 * EnemyAimedBlock];
 AngleBulletRecord64 EnemyAimedPool03[12 * EnemyAimedBlock];
 AngleBulletRecord60 EnemyMissilePool[24];
-AngleBulletRecord60 EnemyMissileFanPool[24 * EnemyFanBlock];
+AngleBulletRecord60 EnemyMissileFanPool[24 * MissileLineLength];
 
 namespace {
 

@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr double TenDegrees = 0.17453292519943295;
-constexpr int RadialShots = 35;  // the last record of the pool never flies
+constexpr double RadialTurn = RadiansDouble(10);  // each shot further round than the last
+// Kept: the series arms records 0 to 34 only; the pool's last record never flies.
+constexpr int RadialShots = 35;
 constexpr int RadialGap = 10;
 constexpr int RadialCycleEnd = 360;
 constexpr Sprite RadialSprite{&PicVAL20241, 20, 20, 24};
@@ -43,7 +44,7 @@ void SpawnRadial(const RadialRow& row, int index, int step) {
   r.speed = 110;
   r.x = (boss.x + 210) + row.side;
   r.y = boss.y + 130;
-  r.angle = static_cast<float>(step * (row.stepSign * TenDegrees));
+  r.angle = static_cast<float>(step * (row.stepSign * RadialTurn));
 }
 
 // After the first pass the counter restarts at 10, not 0: later cycles are

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double ThirtyDegrees = 0.5235987755982988;
-
 enum RingId { VELKOR_RING_ROUTINES(VELKOR_MEMBER_ID) };
 
 constexpr AimedRow Ring(RingId id, AngleBulletRecord (&pool)[72], float side) {
@@ -23,7 +21,7 @@ constexpr AimedRow Ring(RingId id, AngleBulletRecord (&pool)[72], float side) {
           .muzzleX = {240, side},
           .muzzleY = 130,
           .aim = 20,
-          .stepRadians = ThirtyDegrees,
+          .stepRadians = RadiansDouble(30),
           .stepInGroup = false,
           .centring = 0,
           .speed = 140,

@@ -57,8 +57,9 @@ void SpawnSpread(const SpreadRow& row) {
   }
 }
 
-// The whole group opens once per record of the pool, so an outer shot moves
-// sideways `count` times per call, and record k is tested after k + 1 steps.
+// Kept: the whole group opens once per record of the pool, so an outer shot
+// moves sideways `count` times per call, and record k is tested after k + 1
+// steps.
 void MoveSpread(const SpreadRow& row) {
   const float dt = FrameSeconds;
   ShipProbe probe;

@@ -40,9 +40,9 @@ constexpr float Drift(int k) {
 
 enum WhipId { VELKOR_WHIP_ROUTINES(VELKOR_MEMBER_ID) };
 
-constexpr float Fifth = 0.62831855f;     // pi / 5
-constexpr float Bend140 = 0.022439947f;  // pi / 140
-constexpr float Bend160 = 0.019634955f;  // pi / 160
+constexpr float Fifth = Radians(36);             // pi / 5
+constexpr float Bend140 = Radians(180.0 / 140);  // pi / 140
+constexpr float Bend160 = Radians(180.0 / 160);  // pi / 160
 
 // A plain whip heads down and to the left; its mirror down and to the right.
 constexpr WhipRow Whip(WhipId id, WhipBulletRecord64 (&pool)[WhipShots], int boss, float x1, float x2,
@@ -90,7 +90,7 @@ void MoveWhip(const WhipRow& row) {
       const float t = r.bendTimer;
       if (t >= 0 && t <= BendEnd) r.angle = a - row.turn * row.bend;
       if (t >= BendEnd) r.bendTimer = BendHeld;
-      // Drift starts a frame late: the first frame sees the zeros of arming.
+      // Kept: drift starts a frame late; the first frame sees the zeros of arming.
       r.y -= r.driftY * dt;
       r.x -= row.turn * r.driftX * dt;
       r.driftX = r.driftY = Drift(k);

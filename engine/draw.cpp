@@ -1,17 +1,13 @@
-// The screen, the picture object table, blits, wipes, text and present.
+// The screen, the picture object table, blits, wipes, text and present;
+// reading a picture is picture_load.cpp's.
 #include <algorithm>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "engine/layout.h"
 #include "engine/velDraw.h"
 #include "engine/velSound.h"
 #include "engine/velSystem.h"
-#include "platform/bmp.h"
 #include "platform/display.h"
-#include "platform/paths.h"
-#include "platform/resources.h"
 #include "platform/system_files.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -67,54 +63,8 @@ void ClearSlot(velDrawObject& o) {
   o = velDrawObject{};
 }
 
-// Every picture loaded into the table together may take PictureBudgetBytes
-// as surfaces: four times the game's own (some 24 MiB), so that pictures put
-// beside the game may be several times larger, yet a pack of pictures each
-// at the largest size decoded cannot take gigabytes, and the game keeps room
-// for the synthesiser under a cap on its address space. A picture from
-// beside the game that would go past the budget is not taken; its built-in
-// copy is, as for a damaged file, and is always taken.
-constexpr uint64_t PictureBudgetBytes = uint64_t{96} << 20;
-
-uint64_t PictureBytesInUse() {
-  uint64_t bytes = 0;
-  for (int i = FirstPictureSlot; i < ObjectCount; ++i)
-    if (const plat::Surface* s = Objects[i].surface) bytes += s->pixels.size() * sizeof s->pixels[0];
-  return bytes;
-}
-
-bool FitsBudget(const uint8_t* header, size_t size, plat::BmpShape& shape) {
-  return plat::ReadBmpShape(header, size, shape) &&
-         PictureBytesInUse() + shape.SurfaceBytes() <= PictureBudgetBytes;
-}
-
-// A picture from beside the game: its header is read first, and the rest
-// only when the picture fits the budget, and only as far as the picture goes.
-plat::Surface* ReadPictureFile(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  plat::BmpShape shape;
-  if (!plat::ReadFileStart(path, plat::BmpHeaderBytes, bytes) || !FitsBudget(bytes.data(), bytes.size(), shape) ||
-      !plat::ReadFileStart(path, shape.fileBytes, bytes))
-    return nullptr;
-  return plat::DecodeBmp(bytes.data(), bytes.size());
-}
-
-// A resource under the picture's full path first (the pack names none so: a
-// test registers one there to stand in for the file), then the file beside
-// the executable, then the resource under the picture's name.
-plat::Surface* LoadPicture(const std::string& name) {
-  const std::string path = velSystem::GetExeDir() + name;
-  plat::BmpShape shape;
-  if (const plat::ResourceEntry* r = plat::FindResource(path))
-    if (FitsBudget(r->data, r->size, shape))
-      if (plat::Surface* s = plat::DecodeBmp(r->data, r->size)) return s;
-  if (plat::Surface* s = ReadPictureFile(path)) return s;
-  if (const plat::ResourceEntry* r = plat::FindResource(name)) return plat::DecodeBmp(r->data, r->size);
-  return nullptr;
-}
-
 bool FillSlot(velDrawObject& o, const char* name, int colorKey) {
-  plat::Surface* s = LoadPicture(name);
+  plat::Surface* s = ReadPicture(name);
   if (!s) return false;
   o.surface = s;
   o.width = static_cast<uint16_t>(s->width);
@@ -124,14 +74,14 @@ bool FillSlot(velDrawObject& o, const char* name, int colorKey) {
   return true;
 }
 
+// The slot keeps its name, so the picture is read again under it.
 int SwapObject(int slot) {
   velDrawObject& o = Objects[slot];
-  const std::string name = o.name;
   plat::DestroySurface(o.surface);
   o.surface = nullptr;
-  if (name.size() >= sizeof o.name)
+  if (strnlen(o.name, sizeof o.name) >= sizeof o.name)
     return velSystem::ReportError("velDraw::SwapObject", "ファイル名またはリソース名が長すぎます");
-  if (!FillSlot(o, name.c_str(), loadColorKey))
+  if (!FillSlot(o, o.name, loadColorKey))
     return velSystem::ReportError("velDraw::SwapObject", "BMPファイルを読み込めません");
   return 1;
 }
@@ -173,8 +123,6 @@ void DrawWipe() {
 }
 }  // namespace
 
-bool Ready() { return backBuffer != nullptr; }
-plat::Surface* ReadPicture(const char* name) { return LoadPicture(name); }
 const plat::Surface* BackBuffer() { return backBuffer; }
 
 int Screen(int width, int height, int) {

@@ -1,6 +1,7 @@
 // Sound effects in 70 slots and the looping MIDI music.
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,34 @@ bool FillBuffers(velSoundObject& o, int count, const plat::WaveData& wave) {
 }
 
 // The sound in the file beside the executable, made into `count` buffers.
-// `read` tells whether the file held a sound at all; its bytes are gone once
-// this returns, before any built-in copy is loaded in its place.
+// `read` tells whether the file held a sound at all (a path there is no room
+// to build holds none); its bytes are gone once this returns, before any
+// built-in copy is loaded in its place.
 bool FillFromFile(velSoundObject& o, int count, const char* name, bool& read) {
   plat::WaveData wave;
   std::vector<uint8_t> bytes;
-  read = plat::ReadFile(velSystem::GetExeDir() + name, bytes) && plat::ReadWaveFile(bytes.data(), bytes.size(), wave);
+  std::string path;
+  read = velSystem::PathBesideExe(name, path) && plat::ReadFile(path, bytes) &&
+         plat::ReadWaveFile(bytes.data(), bytes.size(), wave);
   return read && FillBuffers(o, count, wave);
+}
+
+// The music's fixed commands, put into words once before the game starts, so
+// that sending them allocates nothing.
+const std::string SeekToStart = "seek midi to start";
+const std::string PlayWithNotice = "play midi notify";
+const std::string StopSong = "stop midi";
+const std::string CloseSong = "close midi";
+
+// The command that opens the song `name` beside the executable, in `command`;
+// false when there is no room to build it.
+bool OpenCommand(const char* name, std::string& command) {
+  try {
+    command = "open \"" + velSystem::GetExeDir() + (name ? name : "") + "\" type sequencer alias midi";
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 uint32_t Send(const std::string& cmd) { return plat::SendMusicCommand(cmd); }
@@ -136,12 +158,14 @@ void InitMidi() {
   MidiLoop = 1;
 }
 
+// A command there is no room to build opens nothing, as a missing song does.
 void PlayMidi(const char* name, int loop) {
-  const std::string open = "open \"" + velSystem::GetExeDir() + (name ? name : "") + "\" type sequencer alias midi";
+  std::string open;
+  const bool built = OpenCommand(name, open);
   if (MidiOpen == 1) StopMidi();
-  if (Send(open) == 0) {
-    Send("seek midi to start");
-    Send("play midi notify");
+  if (built && Send(open) == 0) {
+    Send(SeekToStart);
+    Send(PlayWithNotice);
     MidiOpen = 1;
   }
   MidiLoop = loop;
@@ -149,16 +173,16 @@ void PlayMidi(const char* name, int loop) {
 
 uint32_t StopMidi() {
   if (MidiOpen != 1) return 0;
-  Send("stop midi");
-  const uint32_t result = Send("close midi");
+  Send(StopSong);
+  const uint32_t result = Send(CloseSong);
   MidiOpen = 0;
   return result;
 }
 
 void OnMidiNotify() {
   if (MidiLoop == 1) {
-    Send("seek midi to start");
-    Send("play midi notify");
+    Send(SeekToStart);
+    Send(PlayWithNotice);
   } else {
     StopMidi();
   }

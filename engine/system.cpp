@@ -1,4 +1,6 @@
-// Program-frame state, the frame pacer, wait slots, key polling, the error box and shutdown.
+// Program-frame state, the frame pacer, wait slots, key polling, the error box,
+// shutdown and the executable's folder.
+#include <new>
 #include <string>
 
 #include "engine/layout.h"
@@ -37,6 +39,8 @@ namespace velSystem {
 
 uint32_t Waits[12];
 namespace {
+constexpr int MillisecondsPerSecond = 1000;
+
 // Sets up the frame pacer and the wait slots before the program starts.
 struct StaticSetup {
   StaticSetup() { StaticInit(); }
@@ -102,7 +106,7 @@ int InitFrameTimer(int fps) {
   } else {
     FrameTimer.counterSource = 0;
     FrameTimer.frequency = 0;
-    FrameTimer.period = fps ? 1000 / fps : 0;
+    FrameTimer.period = fps ? MillisecondsPerSecond / fps : 0;
     FrameTimer.last = plat::Milliseconds();
   }
   FrameTimer.msReference = plat::Milliseconds();
@@ -116,7 +120,7 @@ int IsFrameDue() {
   if (FrameTimer.pacing && elapsed < FrameTimer.period) return 0;
   FrameTimer.last = FrameTimer.now;
   const uint32_t ms = plat::Milliseconds();
-  FrameSeconds = static_cast<float>(ms - FrameTimer.msReference) / 1000.0f;
+  FrameSeconds = static_cast<float>(ms - FrameTimer.msReference) / static_cast<float>(MillisecondsPerSecond);
   FrameTimer.msReference = ms;
   return 1;
 }
@@ -125,7 +129,7 @@ void YieldUntilFrame() {
   // The pacer polls; while more than two milliseconds remain, lend the
   // processor to others for one of them rather than spin.
   const int64_t left = FrameTimer.period - (FrameTimer.now - FrameTimer.last);
-  const int64_t perMs = FrameTimer.counterSource ? FrameTimer.frequency / 1000 : 1;
+  const int64_t perMs = FrameTimer.counterSource ? FrameTimer.frequency / MillisecondsPerSecond : 1;
   if (FrameTimer.pacing && left > 2 * perMs) plat::SleepMs(1);
 }
 
@@ -168,5 +172,15 @@ void Beep() { plat::Beep(); }
 void EnableIme(int on) { plat::EnableTextInput(on != 0); }
 
 const std::string& GetExeDir() { return plat::ExeDir(); }
+
+bool PathBesideExe(const char* name, std::string& path) {
+  try {
+    path = GetExeDir() + name;
+    return true;
+  } catch (const std::bad_alloc&) {
+    path.clear();
+    return false;
+  }
+}
 
 }  // namespace velSystem

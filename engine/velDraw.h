@@ -8,14 +8,17 @@ struct ClipRectangle {
 };
 extern ClipRectangle ClipRect;
 extern ClipRectangle PresentSrcRect;
+// Kept: the window's place on the screen, followed as the window moves, and read
+// by nothing: the platform places the picture in the window itself.
 extern ClipRectangle PresentDestRect;
 
 // The wipe kinds. The covering wipe lasts ten presents, each blitting a grid
 // of 64 x 48 tiles of slot 0 over the top-left 640 x 480 pixels, cut to the
-// clip rectangle (in the game the playfield's top 480 rows); slot 0 is blank
-// and keyed black, so it covers nothing and the last frame stays as it was
-// (no scene runs while it plays). The revealing wipe opens blinds on the
-// screen captured in slot 1.
+// clip rectangle (in the game the playfield's top 480 rows). The revealing
+// wipe opens blinds on the screen captured in slot 1.
+// Kept: slot 0 is blank and keyed black, so the covering wipe covers nothing
+// and shows the last frame as it was for its ten presents (no scene runs
+// while it plays).
 constexpr int CoverWipe = 0;
 constexpr int RevealWipe = 3;
 
@@ -47,9 +50,8 @@ void Restore();
 void Release();
 void SetClip(int left, int top, int right, int bottom);
 void SetColorKey(int color);
+// Kept: the desktop's colour depth, which nothing asks.
 int GetDesktopDepth();
-// True once Screen has made the back buffer (draws are no-ops before).
-bool Ready();
 
 // A picture blit at (x, y) from the source rectangle (sx1, sy1)-(sx2, sy2),
 // cut to ClipRect as every blit is, in wide arithmetic so that nothing
@@ -84,6 +86,8 @@ void SetVSync(int flag);
 
 void InitFonts();
 void FreeFont();
+// Kept: the escapement goes into the font description and nothing reads it;
+// text is always drawn level.
 void BeginText(int face, int height, int escapement, int bold, int italic, int underline);
 void SetTextColor(uint32_t textColor, uint32_t backColor, int transparent);
 void PutText(int x, int y, const char* text);
@@ -93,10 +97,10 @@ void PutTextLine(int x, int y, const char* text);
 // The back buffer every frame is drawn into (null before Screen), to read:
 // only the drawing operations above write to it.
 const plat::Surface* BackBuffer();
-// Reads a picture the way LoadObject does (a resource under its full path,
-// then the file beside the executable, then the resource under its name)
-// without giving it a slot; null when it cannot be read. The caller destroys
-// it.
+// Reads a picture (a resource under its full path, then the file beside the
+// executable within the pictures' budget, then the resource under its name;
+// picture_load.cpp): LoadObject puts it into a slot. Null when it cannot be
+// read; the caller owns it.
 plat::Surface* ReadPicture(const char* name);
 
 }  // namespace velDraw

@@ -12,6 +12,8 @@ struct velSoundObject {
   int loaded = 0;
   int copies = 1;
   int cursor = 0;
+  // Kept: each buffer's playback frequency, taken when it is made and read by
+  // nothing.
   uint32_t frequency[velSound::MaxCopies] = {};
   char name[31] = {};
 };

@@ -16,7 +16,8 @@ enum Scene : int {
 };
 
 // Program-frame state.
-extern bool MainWindow;  // the game window exists
+// Kept: set while the game window exists, and read by nothing.
+extern bool MainWindow;
 extern int ActiveFlag;
 extern int FullScreen;
 extern int WindowOptions;
@@ -38,6 +39,7 @@ extern int MouseLeftHeld, MouseRightHeld;
 // Seconds between the last two due frames; never clamped.
 extern float FrameSeconds;
 
+// Kept: fps and millisecondSource are set up with the pacer and read by nothing.
 struct FrameTimerState {
   int64_t fps = 0;
   int counterSource = 0;
@@ -58,6 +60,8 @@ enum KeyStateValue : int { KeyIdle = 0, KeyPressed = 1, KeyReleased = 2, KeyHeld
 namespace velSystem {
 
 constexpr uint32_t WaitUnset = 999999999u;
+// Kept: the wait slots; Esc sets slot 1 a second ahead, and nothing asks
+// whether a wait is over.
 extern uint32_t Waits[12];
 
 void StaticInit();
@@ -84,6 +88,9 @@ void EnableIme(int on);
 
 // The executable's folder with a trailing '/'.
 const std::string& GetExeDir();
+// The path of the file `name` beside the executable, in `path`; false, with
+// `path` empty, when there is no room to build it.
+bool PathBesideExe(const char* name, std::string& path);
 
 }  // namespace velSystem
 

@@ -1,5 +1,6 @@
 // Start-up, the main loop and the window procedure.
 #include <cstdio>
+#include <string>
 
 #include "engine/game_doors.h"
 #include "engine/layout.h"
@@ -15,6 +16,8 @@
 namespace {
 constexpr char Title[] = "VELKOR";
 constexpr char IconPicture[] = "IMAGE/MAIN.BMP";
+// Put into words before the game starts, so that asking allocates nothing.
+const std::string MusicStatus = "status midi mode";
 
 using SceneFn = void (*)();
 SceneFn SceneFunction(int scene) {
@@ -189,7 +192,7 @@ intptr_t WindowProc(uint32_t msg, uintptr_t wparam, intptr_t lparam) {
     case MsgMusicNotify:
       if (wparam == MusicNotifySuccessful && MidiOpen == 1) {
         std::string mode;
-        SendMusicCommand("status midi mode", &mode);
+        SendMusicCommand(MusicStatus, &mode);
         if (mode.rfind("st", 0) == 0) velSound::OnMidiNotify();
       }
       break;

@@ -22,7 +22,7 @@ void UpdateBossDeath(int b) {
   if (boss.hitPoints > 0) return;
   PlayBlasts(rules.bigBlasts, PicBBAK1B, BigBlastSize, BigBlastFrames, boss, rules.bigSpread, false);
   PlayBlasts(BossSmallBlasts[b], PicZBAK1B, SmallSize, SmallFrames, boss, rules.smallSpread, false);
-  PlaySound(SoundBom);
+  PlayEffect(SoundBom);
   boss.deathClock += DeathRate * FrameSeconds;
   if (rules.stopsMusic && boss.deathClock > MusicStopAfter && boss.deathClock < MusicStopBefore)
     velSound::StopMidi();

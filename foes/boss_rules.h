@@ -16,7 +16,7 @@ struct FirePiece {
   int dx, dy, perFrame;
 };
 
-// Where a blast jumps: (boss x + rand() % width + dx, boss y + rand() % height + dy).
+// Where a blast jumps: (boss x + Random() % width + dx, boss y + Random() % height + dy).
 struct Spread {
   int width, height;
   int dx, dy;

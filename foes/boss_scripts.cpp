@@ -102,8 +102,8 @@ constexpr std::array<ScriptRow, 2> GunshipRows = {{
 
 const MotionScript MidBossScript = {MidBossRows, 10, 331, 80, 140, 170};
 const MotionScript Stage3BossScript = {Stage3Rows, 10, 331, 80, -40, 0};
-// Looping back to 138 at 160 keeps the first boss at home for good; the sway
-// only shows on a frame whose one step jumps from below 160 past 162.
+// Kept: looping back to 138 at 160 keeps the first boss at home for good; its
+// sway rows only run on a frame whose one step jumps from below 160 past 162.
 const MotionScript Stage1BossScript = {Stage1Rows, 10, 160, 138, -40, 0};
 const MotionScript Stage2BossScript = {Stage2Rows, 10, 331, 145, -70, 0};
 const MotionScript CarrierEntryScript = {CarrierRows, 10, 90, 80, 140, 170};

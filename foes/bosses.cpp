@@ -140,7 +140,7 @@ void PlayBlasts(std::span<BossExplosion> set, int picture, int size, int frames,
     const int ry = Random() % spread.height;
     blast.x = boss.x + rx + spread.dx;
     blast.y = boss.y + ry + spread.dy;
-    if (soundEach) PlaySound(SoundBom);
+    if (soundEach) PlayEffect(SoundBom);
   }
 }
 

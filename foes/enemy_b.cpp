@@ -9,13 +9,12 @@
 
 namespace {
 
-constexpr float Degree = 0.017453292f;
 constexpr float Down = HalfPiSingle;  // the heading straight down the screen
 constexpr float EntrySpeed = 120;
 constexpr float DebrisBelowHitPoints = 1200;
 
 // Turn per frame of programs 1 to 4.
-constexpr float TurnSteps[4] = {-Degree, Degree, -0.025132742f, 0.025132742f};
+constexpr float TurnSteps[4] = {-Radians(1), Radians(1), -Radians(1.44), Radians(1.44)};
 coverage::Site ProgramRuns[4] = {coverage::Site{"gunship program 1"}, coverage::Site{"gunship program 2"},
                                  coverage::Site{"gunship program 3"}, coverage::Site{"gunship program 4"}};
 
@@ -72,7 +71,7 @@ void MoveEnemyB(int slot, int program, int w, int h) {
                     .turn = TurnSteps[program - 1]};
     RunMotionScript(GunshipScript, e.phaseTimer, body);
   }
-  RetireOffscreen(e, w, h);
+  ParkOffscreen(e, w, h);
 }
 
 void UpdateEnemyB(int slot, int kind) {

@@ -118,7 +118,7 @@ void ThrowArmDebris(const ArmSide& side, int slot, int w, int h) {
   ThrowDebris(side.debris[slot], tip.x, tip.y, w, h);
 }
 
-// Every fragment is stepped once per segment, so it moves seven times a
+// Kept: every fragment is stepped once per segment, so it moves seven times a
 // frame and must stay within the band of each.
 void MoveArmDebris(const ArmSide& side, int slot, int w, int h) {
   if (!ValidSlot(slot)) return;

@@ -11,19 +11,20 @@
 
 namespace {
 
-constexpr float Degree = 0.017453292f;
+constexpr float OneDegree = Radians(1);
 constexpr float CircleSpeed = 170;
 constexpr float SteerSpeed = 50;
 
-// The turn is per frame; the speed is written after use, so a slot's first
-// circling frame moves with whatever radial speed it last had.
+// The turn is per frame.
+// Kept: the speed is written after use, so a slot's first circling frame moves
+// with whatever radial speed it last had (0 in a slot that never circled).
 void Circle(EnemyARecord& e, int way) {
   const float dt = FrameSeconds;
   e.y += way * std::sin(e.angle) * e.radialSpeed * dt;
   e.x -= way * std::cos(e.angle) * e.radialSpeed * dt;
   e.radialSpeed = CircleSpeed;
-  e.angle += way * Degree;
-  if (way * e.angle >= TwoPiSingle) e.angle = way * Degree;
+  e.angle += way * OneDegree;
+  if (way * e.angle >= TwoPiSingle) e.angle = way * OneDegree;
 }
 
 void RunProgram(EnemyARecord& e, const EnemyProgram* program, int h) {
@@ -55,7 +56,7 @@ const EnemyProgram* ProgramAt(const EnemyProgram (&programs)[EnemyProgramCount],
 
 void MoveByProgram(EnemyARecord& e, const EnemyProgram* program, int w, int h) {
   if (e.active && program) RunProgram(e, program, h);
-  RetireOffscreen(e, w, h);
+  ParkOffscreen(e, w, h);
 }
 
 void ArmEnemy(EnemyARecord& e, float x, float y, int variants) {

@@ -34,13 +34,13 @@ extern const MotionScript RightArmScript;
 
 // One frame of a record under a program: the program runs while the record
 // is active (a null program moves nothing), then, active or not, the record
-// is retired once off screen.
+// is parked once off screen.
 void MoveByProgram(EnemyARecord& e, const EnemyProgram* program, int w, int h);
 // Program `number` of a table of twelve, or null outside it.
 const EnemyProgram* ProgramAt(const EnemyProgram (&programs)[EnemyProgramCount], int number);
 // Parks a record (active 0) that has left the screen.
 template <class Record>
-void RetireOffscreen(Record& e, int w, int h) {
+void ParkOffscreen(Record& e, int w, int h) {
   if (e.x + w < 0 || e.x > ScreenWidth || e.y + h < 0 || e.y > h + ScreenHeight) {
     e.active = 0;
     e.x = ParkedX;
@@ -77,7 +77,7 @@ void DrawBody(const BodyPicture* picture, EnemyBase& e);
 struct ExplosionRule {
   int passes;      // of nine frames each
   bool dropsCoin;  // EnemyA: the slot's coin is dropped on every frame
-  bool freesSlot;  // active cleared at the end (a gunship is retired by its move)
+  bool freesSlot;  // active cleared at the end (a gunship is parked by its move)
 };
 extern const ExplosionRule EnemyAExplosion;
 extern const ExplosionRule GunshipExplosion;
@@ -97,7 +97,7 @@ void ShowEnemy(Record& e, std::span<const BodyPicture> kinds, int kind, const Ex
 // Throws every idle record of a set of eight from (x, y); w and h are the
 // thrower's size.
 void ThrowDebris(DebrisRecord* set, float x, float y, int w, int h);
-// One owner's pass over a fragment: moves it if active, then retires it
+// One owner's pass over a fragment: moves it if active, then parks it
 // when it leaves the band above that owner.
 void StepDebris(DebrisRecord& d, float ownerX, float ownerY, int w, int h);
 void DrawDebris(DebrisRecord* set);

@@ -56,7 +56,7 @@ void Explode(Record& e, const ExplosionRule& rule, int coinSlot) {
   if (rule.dropsCoin) DropEnemyACoin(coinSlot);
   e.vx = 0;
   e.vy = 0;
-  if (e.explosionFrame == 0) PlaySound(SoundBom);
+  if (e.explosionFrame == 0) PlayEffect(SoundBom);
   if (++e.explosionFrame >= ExplosionFrames) {
     e.explosionFrame = 0;
     e.explosionLoop += 1;

@@ -51,7 +51,9 @@ struct DebrisRecord {
   float vx = 0;
   float vy = 0;
   int active = 0;
-  int spareRandom = 0;  // written by the spawner, never read
+  // Kept: the thrower stores a random 0 to 3 and pi / 2 here, and nothing reads
+  // them; the draw keeps the order of random draws.
+  int spareRandom = 0;
   float spareAngle = 0;
 };
 
@@ -59,7 +61,7 @@ struct CoinRecord {
   float x = ParkedX;
   float y = ParkedY;
   float speed = 0;
-  int spare = 0;
+  int spare = 0;  // Kept: always 0, read by nothing
   int active = 0;
   int collected = 0;
   int burstLoop = 0;
@@ -80,7 +82,7 @@ struct BossRecord {
   float hitPoints = 0;
   float deathClock = 0;
   int hitGuard = 0;
-  int hitFlag = 0;
+  int hitFlag = 0;  // Kept: set by the boss's hit marker, read by nothing
 };
 
 struct ArrivalSlide {
@@ -101,7 +103,7 @@ constexpr int EnemyCCount = 2;
 constexpr int ArmSegments = 7;
 constexpr int DebrisPerOwner = 8;
 constexpr int SparkRows = 200;    // one row per main-shot record
-constexpr int SparksPerRow = 30;  // only the first three are used
+constexpr int SparksPerRow = 30;  // Kept: a row of thirty, of which only the first three are used
 constexpr int SparksUsed = 3;
 constexpr int BigExplosionSlots = 8;
 constexpr int SmallExplosionSlots = 6;
@@ -145,7 +147,8 @@ void DrawEnemyA(int slot, int kind);
 // playfield until its program takes over, and an active slot is left alone.
 void PlaceMidBoss(int slot, float x);
 
-// EnemyB: gunships with their debris.
+// EnemyB: gunships with their debris. UpdateEnemyB is the gunship's drawer
+// (the body by picture kind, or its explosion).
 void SpawnEnemyB(int slot, int w, int h, int type);
 void MoveEnemyB(int slot, int program, int w, int h);
 void UpdateEnemyB(int slot, int kind);
@@ -153,7 +156,9 @@ void SpawnEnemyBDebris(int slot, int w, int h);
 void MoveEnemyBDebris(int slot, int w, int h);
 void DrawEnemyBDebris(int slot);
 
-// EnemyC: carriers with their two jointed arms and the arms' debris.
+// EnemyC: carriers with their two jointed arms and the arms' debris. The
+// Update routines are the drawers: UpdateEnemyC draws the body or its
+// explosion, and each arm's draws the arm and then sways its segments.
 void SpawnEnemyC(int slot, int w, int h);
 void MoveEnemyC(int slot, int program, int w, int h);
 void UpdateEnemyC(int slot, int kind);

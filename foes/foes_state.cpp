@@ -29,8 +29,9 @@ SparkRecord Stage3Sparks[SparkRows][SparksPerRow];
 
 namespace {
 
-// An idle enemy keeps no motion, only a fresh explosion layout. Angle and
-// radial speed survive a reset on purpose: the circling programs set them.
+// An idle enemy keeps no motion, only a fresh explosion layout.
+// Kept: angle and radial speed are not reset; the spawner clears the angle,
+// and the circling programs write the speed.
 void ParkEnemy(EnemyARecord& e) {
   const float angle = e.angle, radial = e.radialSpeed;
   e = EnemyARecord{};

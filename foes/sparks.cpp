@@ -15,8 +15,8 @@ SparkPool* const Pools[3] = {&Stage1Sparks, &Stage2Sparks, &Stage3Sparks};
 
 static_assert(SparkRows == MainShotCount, "one row of sparks per main shot");
 
-// Every row is served, not only the shot that hit: a call sparks every main
-// shot with idle sparks, and the next move retires those of parked shots.
+// Kept: every row is served, not only the shot that hit: a call sparks every
+// main shot with idle sparks, and the next move parks those of parked shots.
 void Spawn(int b) {
   SparkPool& pool = *Pools[b];
   for (int r = 0; r < SparkRows; ++r)

@@ -28,17 +28,22 @@ const WeaponRules WideRules = {WideEnemyABox, WideEnemyBBox, 100,  {300, 390, 30
 const WeaponRules OptionRules = {NarrowBox, NarrowBox, 10, {344, 434, 344}, {50, 60, 50}, 10, true, false};
 const WeaponRules MainRules = {NarrowBox, NarrowBox, 100, {340, 430, 340}, {50, 60, 50}, 3, false, true};
 
-// Bosses are tested Stage1, Stage3, Stage2, so a used-up shot spares the later ones.
+// Kept: bosses are tested Stage1, Stage3, Stage2, so a used-up shot spares the
+// later ones.
 constexpr int BossOrder[3] = {Stage1BossIndex, Stage3BossIndex, Stage2BossIndex};
 constexpr int BossLeft[3] = {80, 50, 80};
 void (*const BossMarker[3])() = {MarkStage1BossHit, MarkStage2BossHit, MarkStage3BossHit};
 void (*const BossSparks[3])() = {SpawnStage1BossSparks, SpawnStage2BossSparks, SpawnStage3BossSparks};
 
-constexpr int EnemyATargets = 21;  // slots 21 to 23 are never struck by shots
+// Kept: EnemyA slots 21 to 23 (the mid-bosses) are never struck by shots, and
+// coin 23 is never picked up.
+constexpr int EnemyATargets = 21;
 constexpr int EnemyBTargets = 4;
 constexpr int CoinTargets = 23;
 
-void Retire(PlayerShotRecord& shot) {
+// A shot that struck a target or left the screen waits where spent shots do.
+template <class Shot>
+void ParkSpentShot(Shot& shot) {
   shot.active = 0;
   shot.x = SpentShotX;
   shot.y = SpentShotY;
@@ -70,7 +75,7 @@ struct GroupMotion {
 };
 
 template <int N>
-void RunShots(PlayerShotRecord (&pool)[N], const GroupMotion* motion, bool retireBelow,
+void RunShots(PlayerShotRecord (&pool)[N], const GroupMotion* motion, bool parkBelow,
               const WeaponRules& rules) {
   for (int i = 0; i < N; ++i) {
     PlayerShotRecord& shot = pool[i];
@@ -78,11 +83,11 @@ void RunShots(PlayerShotRecord (&pool)[N], const GroupMotion* motion, bool retir
     const GroupMotion& m = motion[i / ShotGroup];
     shot.y += m.stepSign * shot.step;
     shot.x += m.driftSign * shot.drift;
-    if (shot.y < -60 || (retireBelow && shot.y > ScreenHeight)) {
-      Retire(shot);
+    if (shot.y < -60 || (parkBelow && shot.y > ScreenHeight)) {
+      ParkSpentShot(shot);
       continue;
     }
-    if (StrikeTargets(shot.x, shot.y, rules)) Retire(shot);
+    if (StrikeTargets(shot.x, shot.y, rules)) ParkSpentShot(shot);
   }
 }
 
@@ -94,10 +99,10 @@ void RunOptionShots() {
     if (!shot.active) continue;
     shot.y -= shot.step;
     if (shot.y < -15) {
-      shot.active = 0;  // left where it is
+      shot.active = 0;  // Kept: left where it is, not parked
       continue;
     }
-    if (StrikeTargets(shot.x, shot.y, OptionRules)) Retire(shot);
+    if (StrikeTargets(shot.x, shot.y, OptionRules)) ParkSpentShot(shot);
   }
 }
 
@@ -130,9 +135,7 @@ void RunMainShots() {
     else
       SwerveMainShot(shot, InnerBands, side);
     if (shot.y < -60) {
-      shot.active = 0;
-      shot.x = SpentShotX;
-      shot.y = SpentShotY;
+      ParkSpentShot(shot);
       shot.phase = 0;
       continue;
     }
@@ -172,7 +175,7 @@ bool StrikeTargets(int sx, int sy, const WeaponRules& rules) {
     BossMarker[b]();
     AddScore(rules.bossPoints[b]);
     boss.hitPoints -= FrameSeconds * rules.bossDrain;
-    if (rules.retireOnBoss) return true;
+    if (rules.spentOnBoss) return true;
   }
   return false;
 }
@@ -208,12 +211,12 @@ void MarkStage3BossHit() {
 
 void CollectPowerUp() {
   PowerUpItem.collected = 1;
-  PlaySound(SoundBom);
+  PlayEffect(SoundBom);
 }
 
 void CollectEnemyACoin(int i) {
   EnemyACoinPool[i].collected = 1;
-  PlaySound(SoundBom);
+  PlayEffect(SoundBom);
 }
 
 void DestroyEnemyA(int i) {
@@ -249,5 +252,6 @@ void ShowContinuePrompt() {
   Paused = 1;
   PlayerAlive = 0;
   PlayerVelocity = {};
+  // Kept: only records 0 to 38 of the wide shots are parked.
   for (int i = 0; i <= 38; ++i) ParkShot(WideShotPool[i]);
 }

@@ -51,6 +51,8 @@ void VictoryPhase() {
   UpdateBombs();
 }
 
+// Kept: the staff list is drawn over the ship-select picture, its lines inside
+// the preview box.
 void StaffPhase() {
   DrawPicture(PlayfieldLeft + 0, 60, PicLEVEL0, 0, 0, PlayfieldWidth, PlayfieldPictureHeight);
   int y = 140;

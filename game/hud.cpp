@@ -31,7 +31,7 @@ void DrawSmallNumber(int value, const char* format, int x) {
 }  // namespace
 
 void DrawScorePanel() {
-  // The leading digit lies left of the playfield and is clipped away.
+  // Kept: the leading digit lies left of the playfield and is clipped away.
   DrawLargeNumber(Score, PlayfieldLeft - 20, 0);
   DrawSmallNumber(HighScore, "%09d", PlayfieldLeft + 160);
   if (PlayerEnergy >= 0) DrawSmallNumber(PlayerEnergy, "%03d", PlayfieldLeft + 280);

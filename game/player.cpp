@@ -10,7 +10,7 @@
 #include "engine/velSystem.h"
 #include "game/stage.h"
 #include "game/weapons.h"
-#include "platform/pi.h"
+#include "world/angles.h"
 #include "world/pictures.h"
 
 PlayerVelocityState PlayerVelocity;
@@ -28,11 +28,15 @@ int KeyStates[plat::KeyCount];
 
 namespace {
 
-constexpr float PodTurn = 0.034906585f;  // two degrees per frame
+constexpr float PodTurn = Radians(2);  // per frame
 constexpr float PodRadius = 60;
 constexpr int PlayMinY = 220, PlayMaxY = 540;
 constexpr int PlayMaxX = PlayfieldLeft + PlayfieldWidth - ShipWidth;  // the ship flush with the right edge
 constexpr int ShipCellLeft = 3 * ShipWidth;  // the ship is the last cell of its strip
+constexpr int FlameHeight = 80;              // the flame's cells are as wide as the ship
+// In mouse control the cursor holds the ship this far in from its top-left
+// corner, across and down alike.
+constexpr int MouseGrip = ShipWidth / 2;
 
 bool Held(int vk) {
   return KeyStates[vk] == KeyHeld;
@@ -92,13 +96,14 @@ void MovePlayer() {
 void UpdatePlayer() {
   const int x = static_cast<int>(PlayerX), y = static_cast<int>(PlayerY);
   if (StageClock >= 70) {
-    DrawPicture(x, y, PicMYME1F1, ShipFlameFrame * 60, 0, ShipFlameFrame * 60 + 60, 80);
+    DrawPicture(x, y, PicMYME1F1, ShipFlameFrame * ShipWidth, 0, ShipFlameFrame * ShipWidth + ShipWidth,
+                FlameHeight);
     ShipFlameFrame = (ShipFlameFrame + 1) % 3;
   }
   DrawShip(x, y);
   if (ControlMode.mouse) {
-    PlayerX = static_cast<float>(ClientCoordinate(MouseX) - 30);
-    PlayerY = static_cast<float>(ClientCoordinate(MouseY) - 30);
+    PlayerX = static_cast<float>(ClientCoordinate(MouseX) - MouseGrip);
+    PlayerY = static_cast<float>(ClientCoordinate(MouseY) - MouseGrip);
   }
 
   if (PlayerAlive) {
@@ -111,12 +116,13 @@ void UpdatePlayer() {
   } else if (RespawnFlag == 1) {
     PlayerAlive = 1;  // hit during the grace period: ignored
   } else if (NoLossOption == 1) {
-    // The ship survives; nothing tests it again until a reset.
+    // Kept: the ship survives, but PlayerAlive stays 0, so nothing tests it
+    // again until a reset.
   } else {
     UpdatePlayerExplosion();
     DrawPlayerExplosion();
     MovePlayerExplosion();
-    PlaySound(SoundBom);
+    PlayEffect(SoundBom);
     WeaponPowered = 0;
   }
 }

@@ -10,6 +10,7 @@ struct PlayerVelocityState {
 };
 
 // Exactly one of the two flags is 1.
+// Kept: the game reads only `mouse`; `keyboard` is set beside it.
 struct ControlFlags {
   int mouse = 0;
   int keyboard = 1;
@@ -29,6 +30,8 @@ struct OptionPod {
   float angle = 0;
 };
 
+// Kept: startX, startY and done are written by the loss sequence and read by
+// nothing.
 struct PlayerExplosionRecord {
   float x = ParkedX;
   float y = ParkedY;
@@ -46,13 +49,17 @@ struct PlayerExplosionRecord {
   int done = 0;
 };
 
-constexpr int ShipWidth = 60;
-constexpr int ShipHeight = 70;
 // The ship's picture with its top-left at (x, y).
 void DrawShip(int x, int y);
 constexpr int PlayerExplosionCount = 80;  // five rings of sixteen
+// After a loss or a continue, hits are ignored for this many frames.
 constexpr int GraceFrames = 249;
+// The loss sequence marks the ship alive, and so ends the loss, on every step
+// from LossSteps to LastLossStep.
+// Kept: a loss ends by step LossSteps, and its records are parked before the
+// next loss begins, so the steps after it are never reached.
 constexpr int LossSteps = 50;
+constexpr int LastLossStep = 250;
 
 extern PlayerVelocityState PlayerVelocity;
 extern int ShipType;

@@ -1,12 +1,13 @@
-// The loss of the ship: five rings of sixteen fireballs, armed ten frames
-// apart, each ring costing the player energy as its last records arm.
+// The loss of the ship: five rings of sixteen fireballs, armed on steps 1, 10,
+// 20, 30 and 40; only the fifth ring costs energy, one for each of its
+// fireballs as it arms.
 #include <cmath>
 
 #include "engine/layout.h"
 #include "engine/random.h"
 #include "engine/velSystem.h"
 #include "game/player.h"
-#include "platform/pi.h"
+#include "world/angles.h"
 #include "world/pictures.h"
 
 PlayerExplosionRecord PlayerExplosion[PlayerExplosionCount];
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int RingSize = 16;
 constexpr int RingArmStep[5] = {1, 10, 20, 30, 40};
-constexpr double RingTurn = 0.39269908169872414;  // 22.5 degrees
+constexpr double RingTurn = RadiansDouble(22.5);
 
 void Arm(PlayerExplosionRecord& r, int k) {
   r.armed = 1;
@@ -39,7 +40,7 @@ void UpdatePlayerExplosion() {
   for (int k = 0; k < PlayerExplosionCount; ++k) {
     PlayerExplosionRecord& r = PlayerExplosion[k];
     r.step += 1;
-    if (r.step >= LossSteps && r.step <= 250) {
+    if (r.step >= LossSteps && r.step <= LastLossStep) {
       r.done += 1;
       PlayerAlive = 1;
       RespawnFlag = 1;
@@ -74,6 +75,8 @@ void DrawPlayerExplosion() {
       r.column += 1;
       r.row = 0;
     }
+    // Kept: the column is back to 0 on frame 8 and is stepped on at once, so
+    // cell 0 of the second row never shows.
     if (r.frameCount == 8) r.column = 0;
     if (r.frameCount >= 8 && r.frameCount <= 14) {
       r.column += 1;

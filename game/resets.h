@@ -5,5 +5,6 @@
 void ResetGame();
 // Every scene change: clocks, flags, the player's side and the enemies.
 void ResetStageState();
-// Every scene change, after the stage reset: bullet pools and bosses.
+// Every scene change, after the stage reset: bullet pools, bosses and the
+// bosses' attack counters.
 void ResetWorld();

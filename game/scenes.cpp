@@ -25,6 +25,8 @@ int DemoCounter;
 namespace {
 
 constexpr int GameStartSteps = 26;
+// Esc sets wait slot 1 a second ahead before the shutdown.
+constexpr uint32_t QuitWaitMs = 1000;
 
 void Snapshot() {
   velDraw::CaptureScreen(1, 0, 0, ScreenWidth, ScreenHeight);
@@ -182,7 +184,7 @@ void HandleKeyDown(int vk) {
       CurrentScene = SceneNone;
       NextScene = SceneNone;
       velSound::StopMidi();
-      velSystem::SetWait(1, 1000);
+      velSystem::SetWait(1, QuitWaitMs);
       velSystem::Shutdown();
       break;
     case 'S':

@@ -21,7 +21,7 @@ struct WeaponRules {
   int bossRight[3];   // right edge of the boss box, from the boss's x
   int bossPoints[3];
   float bossDrain;
-  bool retireOnBoss;
+  bool spentOnBoss;
   bool sparks;
 };
 extern const WeaponRules BombRules;

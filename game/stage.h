@@ -27,7 +27,6 @@ struct StageSchedule {
   void (*coins)();        // the coins' draw and move pairs
   void (*pools)();        // every bullet pool, moved then drawn
   void (*missiles)();     // the enemy missiles
-  void (*resetStage)();   // the timeline's own counters and flags, on every scene change
   // Every table of the timeline, by name: those on the stage clock, and
   // those on the attack counter.
   std::span<const NamedTimeline> clockTables;
@@ -37,7 +36,7 @@ extern const StageSchedule Stage1Schedule;
 extern const StageSchedule Stage2Schedule;
 extern const StageSchedule Stage3Schedule;
 
-// Part of the stage reset: clock, pause, continue, music counter, timelines.
+// Part of the stage reset: clock, pause, continue, music counter.
 void ResetStageFlags();
 // Part of the world reset.
 void ResetAttackCounters();

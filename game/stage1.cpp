@@ -59,7 +59,8 @@ const TimelineRow MidBoss[] = {
     {Between(480, 700), LaunchGunship<RightEscort, 2>},
     {Between(480, 1000), TimeGunshipShots<RightEscort>},
     {Between(700, 1000), All<WearDown<LeftEscort>, WearDown<RightEscort>>},
-    // The escorts' timers run a second time here, so they fire at twice the pace.
+    // Kept: the escorts' timers run a second time here, so they fire at twice
+    // the pace.
     {Between(480, 1000), All<TimeGunshipShots<LeftEscort>, GunshipShots<LeftEscort>,
                              TimeGunshipShots<RightEscort>, GunshipShots<RightEscort>>},
     // The encounter ends on the clock, whatever is left of it.
@@ -102,6 +103,9 @@ const TimelineCall Pools[] = {
 };
 
 // The missiles of the fliers that fire them, each moved then drawn with its picture.
+// Kept: the waves also arm the single missiles of slots 9 to 14 and the lines
+// of 9, 10, 13 and 14, which this list never flies: they wait unseen, and
+// their slots never fire again.
 const TimelineCall Missiles[] = {
     Missile<0, 0>,     Missile<1, 1>,     Missile<2, 1>,     Missile<3, 0>,
     Missile<4, 0>,     Missile<5, 0>,     Missile<6, 0>,     Missile<7, 1>,
@@ -126,7 +130,6 @@ const StageSchedule Stage1Schedule = {
     .coins = Coins<0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, MidBossSlot>,
     .pools = InOrder<Pools>,
     .missiles = InOrder<Missiles>,
-    .resetStage = nullptr,
     .clockTables = ClockTables,
     .counterTables = CounterTables,
 };

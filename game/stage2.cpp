@@ -15,7 +15,7 @@ const TimelineRow Escorts[] = {
     {Between(2350, 2450), LaunchGunship<0, 1>},
     {Between(2350, 11100), TimeGunshipShots<0>},
     {Between(2350, 2450), LaunchGunship<1, 2>},
-    {Between(2350, 11100), All<TimeGunshipShots<1>, ThrowDebris<0>, ThrowDebris<1>>},
+    {Between(2350, 11100), All<TimeGunshipShots<1>, ThrowGunshipDebris<0>, ThrowGunshipDebris<1>>},
 };
 
 // Their shots keep flying after the window, so they move every frame.
@@ -28,8 +28,9 @@ constexpr TimelineCall Bursts =
         SpawnStage2Burst09, SpawnStage2Burst10, SpawnStage2Burst11, SpawnStage2Burst12, SpawnStage2Burst01,
         SpawnStage2Burst02, SpawnStage2Burst03>;
 
-// Overlapping rows all run: at c = 250 the first two rows call the four fan
-// timers twice in that frame.
+// Overlapping rows all run.
+// Kept: at c = 250 the first two rows call the four fan timers twice in that
+// frame.
 const TimelineRow Attack[] = {
     {Within(200, 250), All<TimeStage2Fan09, TimeStage2Fan10, TimeStage2Fan07, TimeStage2Fan08>},
     {Within(250, 400), All<TimeStage2Fan09, TimeStage2Fan10, TimeStage2Fan07, TimeStage2Fan08>},
@@ -97,6 +98,7 @@ const TimelineRow Waves[] = {
     {Between(480, 700), LaunchGunship<MidBossEscortRight, 2>},
     {Between(480, 1000), TimeGunshipShots<MidBossEscortRight>},
     {Between(700, 1000), All<WearDown<MidBossEscortLeft>, WearDown<MidBossEscortRight>>},
+    // Kept: the escorts' timers run a second time here, as in Stage 1.
     {Between(480, 1000), All<TimeGunshipShots<MidBossEscortLeft>, GunshipShots<MidBossEscortLeft>,
                              TimeGunshipShots<MidBossEscortRight>, GunshipShots<MidBossEscortRight>>},
     {Between(880, 1000), All<Call<DestroyEnemyA, MidBossSlot>, Call<DestroyEnemyB, MidBossEscortLeft>,
@@ -147,8 +149,8 @@ const TimelineCall Pools[] = {
     MoveStage2Whip02,     DrawStage2Whip02,
 };
 
-// Only these slots' missiles fly: the waves' later slots arm theirs, which then
-// wait unseen, so the slot never fires again.
+// Kept: only these slots' missiles fly; the waves' later slots arm theirs,
+// which then wait unseen, so the slot never fires again.
 const TimelineCall Missiles[] = {
     Missile<0, 0>,      Missile<1, 1>,      Missile<2, 1>,      Missile<3, 0>,
     Missile<4, 0>,      Missile<5, 0>,      Missile<6, 0>,      Missile<7, 1>,
@@ -174,7 +176,6 @@ const StageSchedule Stage2Schedule = {
     .coins = Coins<0, 1, 5, 6, 7, 8, 9, 10, 15, 16, 17, 18, 19, 20, MidBossSlot>,
     .pools = InOrder<Pools>,
     .missiles = InOrder<Missiles>,
-    .resetStage = nullptr,
     .clockTables = ClockTables,
     .counterTables = CounterTables,
 };

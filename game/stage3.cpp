@@ -65,7 +65,7 @@ const TimelineRow Escorts[] = {
     {Between(2800, 2870), LaunchGunship<2, 1>},
     {Between(2800, 11100), TimeGunshipShots<2>},
     {Between(2800, 2870), LaunchGunship<3, 2>},
-    {Between(2800, 11100), All<TimeGunshipShots<3>, ThrowDebris<2>, ThrowDebris<3>>},
+    {Between(2800, 11100), All<TimeGunshipShots<3>, ThrowGunshipDebris<2>, ThrowGunshipDebris<3>>},
 };
 
 // The escorts' shots fly on whatever the clock.
@@ -99,7 +99,8 @@ const TimelineCall Formation[] = {
 constexpr int MidBossSlot = 23;
 
 // Mid-boss with four gunships; the second pair is worn down and destroyed
-// first, and its shots are timed but never flown or drawn.
+// first.
+// Kept: the second pair's shots are timed but never flown or drawn.
 const TimelineRow MidBoss[] = {
     {Between(380, 480), PlaceMidBossAt<MidBossSlot, 140>},
     {Between(480, 1000),
@@ -117,6 +118,7 @@ const TimelineRow MidBoss[] = {
     {Between(480, 700), LaunchGunship<11, 2>},
     {Between(480, 1000), TimeGunshipShots<11>},
     {Between(690, 1000), All<WearDown<10>, WearDown<11>>},
+    // Kept: the first pair's timers run a second time here, as in Stage 1.
     {Between(480, 1000), All<TimeGunshipShots<8>, GunshipShots<8>, TimeGunshipShots<9>, GunshipShots<9>>},
     {Between(860, 1000), All<Call<DestroyEnemyB, 10>, Call<DestroyEnemyB, 11>>},
     {Between(880, 1000),
@@ -198,8 +200,9 @@ const TimelineCall Pools[] = {
 };
 
 // Single missiles, then missile lines, each moved then drawn with its
-// picture kind. Some waves arm missiles that this list never flies (single
-// missiles of slots 9, 10, 15 to 20 and the mid-boss, lines of 9 and 10).
+// picture kind.
+// Kept: some waves arm missiles that this list never flies (single missiles
+// of slots 9, 10, 15 to 20 and the mid-boss, lines of 9 and 10).
 const TimelineCall Missiles[] = {
     Missile<0, 0>,      Missile<1, 1>,
     Missile<2, 1>,      Missile<3, 0>,
@@ -234,13 +237,12 @@ const StageSchedule Stage3Schedule = {
     .formation = InOrder<Formation>,
     .waves = OnClock<Waves>,
     // Every slot the waves use drops a coin that must fall and show; slots 11
-    // to 14 are not used here, and their coins stay parked. The mid-boss's
-    // coin is neither moved nor drawn: its slot lies past the coins the ship
-    // can take, so a coin on screen would ignore the ship.
+    // to 14 are not used here, and their coins stay parked.
+    // Kept: the mid-boss's coin is neither moved nor drawn: its slot lies past
+    // the coins the ship can take, so a coin on screen would ignore the ship.
     .coins = Coins<0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20>,
     .pools = InOrder<Pools>,
     .missiles = InOrder<Missiles>,
-    .resetStage = nullptr,
     .clockTables = ClockTables,
     .counterTables = CounterTables,
 };

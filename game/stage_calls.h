@@ -126,7 +126,7 @@ void GunshipDebris() {
   DrawEnemyBDebris(G);
 }
 template <int G>
-void ThrowDebris() {
+void ThrowGunshipDebris() {
   SpawnEnemyBDebris(G, 80, 80);
 }
 // A gunship throws debris once worn down to 1200 hit points; the mid-bosses'
@@ -135,7 +135,7 @@ constexpr float GunshipWornDown = 50.0f;
 template <int G>
 void WearDown() {
   EnemyBPool[G].hitPoints = GunshipWornDown;
-  ThrowDebris<G>();
+  ThrowGunshipDebris<G>();
 }
 template <int G>
 void TimeGunshipShots() {

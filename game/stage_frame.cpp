@@ -101,14 +101,15 @@ const StageRules Stages[3] = {
      .coinsFirst = false},
 };
 
-void Call(void (*hook)()) {
+// A member of a schedule or a layer of the rules, when the stage has one.
+void RunIfSet(void (*hook)()) {
   if (hook) hook();
 }
 
 void RunPowerUp(const StageSchedule& schedule) {
   UpdatePowerUp();
   MovePowerUp();
-  Call(schedule.powerUps);
+  RunIfSet(schedule.powerUps);
 }
 
 void ContinueCheck() {
@@ -165,25 +166,25 @@ void RunStage(int stage) {
   }
   velDraw::ClearScreen();
   StageClock += FrameSeconds * rules.clockRate;
-  for (void (*layer)() : rules.layers) Call(layer);
+  for (void (*layer)() : rules.layers) RunIfSet(layer);
   DrawBombs();
   if (rules.powerUpFirst) {
     RunPowerUp(schedule);
-    Call(schedule.escorts);
+    RunIfSet(schedule.escorts);
   }
   RunBossSection(rules);
   DrawPlayerShots();
-  Call(schedule.formation);
-  Call(schedule.waves);
+  RunIfSet(schedule.formation);
+  RunIfSet(schedule.waves);
   if (!rules.powerUpFirst) RunPowerUp(schedule);
-  if (rules.coinsFirst) Call(schedule.coins);
+  if (rules.coinsFirst) RunIfSet(schedule.coins);
   UpdatePlayer();
   UpdateOptions();
   FireOption0Shots();
   FireOption1Shots();
-  if (!rules.coinsFirst) Call(schedule.coins);
-  Call(schedule.pools);
-  Call(schedule.missiles);
+  if (!rules.coinsFirst) RunIfSet(schedule.coins);
+  RunIfSet(schedule.pools);
+  RunIfSet(schedule.missiles);
   rules.drawSparks();
   rules.moveSparks();
   UpdatePlayerBeam();
@@ -213,7 +214,6 @@ void ResetStageFlags() {
   Paused = 0;
   ContinueShown = 0;
   StageMusicCounter = 0;
-  for (const StageRules& rules : Stages) Call(rules.schedule->resetStage);
 }
 
 void ResetAttackCounters() {

@@ -5,6 +5,7 @@
 
 #include "engine/layout.h"
 #include "game/player.h"
+#include "world/angles.h"
 #include "world/pictures.h"
 
 PlayerShotRecord TripleShotPool[TripleShotCount];
@@ -21,7 +22,9 @@ int WideFired, TripleFired, FiveWayFired;
 namespace {
 
 // A sequencer fires volley k (1..volleys) on the call whose counter is
-// k * interval, and starts over after the last; volley 0 never comes.
+// k * interval, and starts over after the last.
+// Kept: volley 0 never comes, so record 0 of every group (of the main shots
+// records 0, 50, 100 and 150) never fires.
 struct SequencerRule {
   int interval;
   int volleys;
@@ -89,7 +92,7 @@ void Launch(PlayerShotRecord& shot, const ShotLaunch& how) {
   const int drift = how.drift[WeaponPowered ? 1 : 0];
   if (drift != Keep) shot.drift = drift;
   if (how.firedFlag) *how.firedFlag = 1;
-  if (how.sound) PlaySound(SoundShot);
+  if (how.sound) PlayEffect(SoundShot);
 }
 
 const ShotLaunch TripleLaunch[] = {
@@ -133,7 +136,7 @@ void FireOption1Shots() {
 }
 
 void FireBombFan() {
-  int& counter = SequencerCounter[SeqBombFan];
+  int& counter = SequencerCounter[SeqBombs];
   counter += 1;
   int group = -1;
   if (counter == 24)
@@ -187,7 +190,7 @@ void SpawnOptionShot(int pod, int k) {
 }
 
 void SpawnBomb(int i) {
-  constexpr double TenDegrees = 0.17453292519943295;
+  constexpr double TenDegrees = RadiansDouble(10);
   BombRecord& bomb = BombPool[i];
   if (bomb.active) return;
   bomb.active = 1;
@@ -195,12 +198,6 @@ void SpawnBomb(int i) {
   bomb.y = PlayerPixelY() - 10;
   bomb.speed = -30;
   bomb.angle = static_cast<float>((i - 5) * TenDegrees + 9 * TenDegrees - 2 * TenDegrees + 18 * TenDegrees);
-}
-
-void ParkShot(PlayerShotRecord& shot) {
-  shot.active = 0;
-  shot.x = PixelParkedX;
-  shot.y = PixelParkedY;
 }
 
 void ResetWeapons() {

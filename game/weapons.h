@@ -37,16 +37,7 @@ extern BombRecord BombPool[BombCount];
 extern BeamPartRecord BeamPartPool[BeamPartCount];
 
 // Sequencer counters, in the order of the fire routines below.
-enum Sequencer : int {
-  SeqMain,
-  SeqTriple,
-  SeqWide,
-  SeqFiveWay,
-  SeqOption0,
-  SeqOption1,
-  SeqBombFan,
-  SeqCount
-};
+enum Sequencer : int { SeqMain, SeqTriple, SeqWide, SeqFiveWay, SeqOption0, SeqOption1, SeqBombs, SeqCount };
 extern int SequencerCounter[SeqCount];
 extern int BeamCounter;
 extern int WideFired, TripleFired, FiveWayFired;
@@ -73,5 +64,10 @@ void UpdatePlayerBeam();
 
 // Every pool idle, every counter and flag 0.
 void ResetWeapons();
-// A shot made idle where the reset leaves it.
-void ParkShot(PlayerShotRecord& shot);
+// A shot or bomb made idle where the reset leaves it.
+template <class Shot>
+void ParkShot(Shot& shot) {
+  shot.active = 0;
+  shot.x = PixelParkedX;
+  shot.y = PixelParkedY;
+}

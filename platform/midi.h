@@ -23,7 +23,8 @@ inline constexpr uint32_t MaxSongTracks = 127;
 // A song the synthesiser can play in time: the synthesiser starts every event
 // of a moment inside the audio thread, while the game waits on it to start or
 // stop the song, and it holds every event of the song in memory. The game's
-// songs come to 11 KB, at most a few dozen events in a tenth of a second.
+// two songs take 11 KB and 2.4 KB, at most a few dozen events in a tenth of a
+// second.
 inline constexpr size_t MaxSongBytes = size_t{1} << 20;
 inline constexpr uint32_t MaxSongEventsInATenth = 1024;
 // True, with the song's length, for a well-formed song within both bounds.

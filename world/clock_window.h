@@ -36,7 +36,7 @@ constexpr ClockWindow AfterUpTo(float low, float high) {
 constexpr float Endless = 1e30f;
 
 // A window of a phase clock with the whole-pixel step taken in every frame it
-// holds: the swerve of the ship's main shots and the bend of the curving beams.
+// holds: the swerve of the ship's main shots and the bend of the curving shots.
 struct StepBand {
   ClockWindow window;
   int dx, dy;

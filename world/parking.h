@@ -1,6 +1,8 @@
 // Where an idle record waits, out of sight.
 #pragma once
 
+#include "world/angles.h"
+
 // Enemies, the bullets kept in fractions of a pixel, effects, coins, the
 // bosses and their arrival slides, the player's power-up, options and
 // explosion, and a fragment of debris not yet thrown wait well below and left
@@ -19,14 +21,14 @@ constexpr float SparkParkedX = 1000, SparkParkedY = 5000;
 constexpr float OverlayParkedX = -100;
 
 // The records kept in whole pixels (the ship's shots, bombs and beam, and the
-// curving beams) wait left of the playfield, halfway down; the reset parks the
-// option shots lower, at ParkedY.
+// third boss's curving shots) wait left of the playfield, halfway down; the
+// reset parks the option shots lower, at ParkedY.
 constexpr int PixelParkedX = -500;
 constexpr int PixelParkedY = 500;
 
 // Three degrees below the +x axis: the heading an idle bullet or fragment of
 // the ship's explosion waits with.
-constexpr float IdleAngle = -0.05235988f;
+constexpr float IdleAngle = Radians(-3);
 
 // A shot that has struck a target or left the screen waits here, below and
 // right of everything, until it is fired again (an option shot that leaves

@@ -19,7 +19,7 @@ void DrawPicture(int x, int y, int slot, int sx1, int sy1, int sx2, int sy2) {
   velDraw::PutObject(x, y, slot, sx1, sy1, sx2, sy2);
 }
 
-void PlaySound(int slot) {
+void PlayEffect(int slot) {
   if (slot < 0 || slot >= velSound::ObjectCount) return;
   velSound::Play(slot, -1);
 }

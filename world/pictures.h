@@ -273,4 +273,4 @@ constexpr int PictureCount = 248;
 // picture that failed to load draws nothing.
 void DrawPicture(int x, int y, int slot, int sx1, int sy1, int sx2, int sy2);
 // Restarts a sound effect; a sound that failed to load stays silent.
-void PlaySound(int slot);
+void PlayEffect(int slot);

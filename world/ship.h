@@ -4,7 +4,9 @@
 #pragma once
 #include "world/parking.h"
 
-extern float PlayerX, PlayerY;  // top-left of the 60 x 70 ship
+constexpr int ShipWidth = 60;
+constexpr int ShipHeight = 70;
+extern float PlayerX, PlayerY;  // top-left of the ShipWidth x ShipHeight ship
 extern int PlayerAlive;         // 1 while the ship can be hit; a hit clears it
 
 struct MainShotRecord {

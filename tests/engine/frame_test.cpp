@@ -31,6 +31,6 @@ TEST_F(FrameTest, EscEndsWithOneShutdownAndExitCodeZero) {
   EXPECT_EQ(run.ExitCode(), 0);
   EXPECT_EQ(ShutdownDone, 1);
   EXPECT_EQ(CloseState, 2);
-  EXPECT_FALSE(velDraw::Ready());
+  EXPECT_EQ(velDraw::BackBuffer(), nullptr);
 }
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(BulletDraw, EnemyShotsPickTheirPictureByKind) {
   EXPECT_EQ(shot.frame, 6) << "an unknown kind draws nothing";
 
   Paint(PicVALL301, 1, 30, 30);
-  AngleBulletRecord60& missile = EnemyMissileFanPool[3 * EnemyFanBlock + 1];
+  AngleBulletRecord60& missile = EnemyMissileFanPool[3 * MissileLineLength + 1];
   missile.x = PlayfieldLeft + 200;
   missile.y = 200;
   DrawEnemyMissileFan(3, 1);
@@ -106,13 +106,13 @@ TEST_F(BulletDraw, EnemyShotsPickTheirPictureByKind) {
   EXPECT_EQ(CellAt(PlayfieldLeft + 196, 196), 0) << "drawn 5 px up and left";
 }
 
-TEST_F(BulletDraw, CurveBeamsDrawOnlyWhileFlying) {
+TEST_F(BulletDraw, CurvingShotsDrawOnlyWhileFlying) {
   Paint(PicRAY5, 1, 40, 40);
-  StepBulletRecord24& beam = Stage3CurvePool04[1];
-  beam = {PlayfieldLeft + 20, 300, 0, 0};
+  StepBulletRecord24& shot = Stage3CurvePool04[1];
+  shot = {PlayfieldLeft + 20, 300, 0, 0};
   DrawStage3Curve04();
   EXPECT_EQ(CellAt(PlayfieldLeft + 40, 320), -1);
-  beam.active = 1;
+  shot.active = 1;
   DrawStage3Curve04();
   EXPECT_EQ(CellAt(PlayfieldLeft + 40, 320), 0);
 }

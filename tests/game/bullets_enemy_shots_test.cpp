@@ -104,7 +104,7 @@ TEST_F(EnemyShots, IdleMissileIsStillTested) {
 TEST_F(EnemyShots, ArmingOneMissileOfALineResetsTheSpeedsOfTheRest) {
   EnemyAPool[2].x = PlayfieldLeft + 100;
   EnemyAPool[2].y = 40;
-  AngleBulletRecord60* line = EnemyMissileFanPool + 2 * EnemyFanBlock;
+  AngleBulletRecord60* line = EnemyMissileFanPool + 2 * MissileLineLength;
   SpawnEnemyMissileFan(2);
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(line[k].active, 1);
@@ -118,7 +118,7 @@ TEST_F(EnemyShots, ArmingOneMissileOfALineResetsTheSpeedsOfTheRest) {
 }
 
 TEST_F(EnemyShots, MissileLineRetiresWithItsFirstMissile) {
-  AngleBulletRecord60* line = EnemyMissileFanPool + 9 * EnemyFanBlock;
+  AngleBulletRecord60* line = EnemyMissileFanPool + 9 * MissileLineLength;
   SpawnEnemyMissileFan(9);
   PlayerAlive = 0;
   line[0].y = 601;

@@ -1,4 +1,4 @@
-// Spread salvos, whips and curving beams.
+// Spread salvos, whips and curving shots.
 #include "tests/game/bullets_fixture.h"
 
 namespace {
@@ -167,7 +167,7 @@ TEST_F(Curve, StepsFollowThePhaseTableAndPauseBetweenWindows) {
   EXPECT_EQ(Stage3CurvePool02[5].x, 306);
   EXPECT_EQ(Stage3CurvePool02[5].y, 103);
   Stage3CurvePool05[0] = {300, 100, 100, 1};
-  MoveStage3Curve05();  // 102 on a rate-40 clock: the large beam's last window
+  MoveStage3Curve05();  // 102 on a rate-40 clock: the large curve's last window
   EXPECT_EQ(Stage3CurvePool05[0].x, 310);
   Stage3CurvePool01[0] = {300, 100, 250, 1};
   MoveStage3Curve01();  // beyond the last window: the last window's step
@@ -175,18 +175,19 @@ TEST_F(Curve, StepsFollowThePhaseTableAndPauseBetweenWindows) {
   EXPECT_EQ(Stage3CurvePool01[0].y, 106);
 }
 
-// One long stalled frame throws a beam's clock past every window; it must
+// One long stalled frame throws a curving shot's clock past every window; it must
 // still fall away and free its record for the sequencer.
-TEST_F(Curve, ABeamPastItsLastWindowAfterALongFrameFallsOutAndFiresAgain) {
-  struct Beam {
+TEST_F(Curve, AShotPastItsLastWindowAfterALongFrameFallsOutAndFiresAgain) {
+  struct Case {
     StepBulletRecord24* pool;
     void (*move)();
     void (*time)();
     float seconds;
   };
-  for (auto [pool, move, time, seconds] : {Beam{Stage3CurvePool01, MoveStage3Curve01, TimeStage3Curve01, 12.6f},
-                                           Beam{Stage3CurvePool03, MoveStage3Curve03, TimeStage3Curve03, 8.4f},
-                                           Beam{Stage3CurvePool05, MoveStage3Curve05, TimeStage3Curve05, 7.1f}}) {
+  for (auto [pool, move, time, seconds] :
+       {Case{Stage3CurvePool01, MoveStage3Curve01, TimeStage3Curve01, 12.6f},
+        Case{Stage3CurvePool03, MoveStage3Curve03, TimeStage3Curve03, 8.4f},
+        Case{Stage3CurvePool05, MoveStage3Curve05, TimeStage3Curve05, 7.1f}}) {
     for (int call = 0; call < 3; ++call) time();  // record 1 fires
     StepBulletRecord24& r = pool[1];
     ASSERT_EQ(r.active, 1);

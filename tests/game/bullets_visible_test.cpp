@@ -135,7 +135,12 @@ TEST_F(BulletsVisible, EveryArmedEnemyShotShows) {
       {"EnemyAimedPool02", View(EnemyAimedPool02), EnemyAimedBlock, 2, DrawEnemyAimed02, {1, 2}},
       {"EnemyAimedPool03", View(EnemyAimedPool03), EnemyAimedBlock, 12, DrawEnemyAimed03, {1, 2}},
       {"EnemyMissilePool", View(EnemyMissilePool), 1, 24, DrawEnemyMissile, {0, 1}},
-      {"EnemyMissileFanPool", View(EnemyMissileFanPool), EnemyFanBlock, 24, DrawEnemyMissileFan, {0, 1, 2}},
+      {"EnemyMissileFanPool",
+       View(EnemyMissileFanPool),
+       MissileLineLength,
+       24,
+       DrawEnemyMissileFan,
+       {0, 1, 2}},
   };
   for (const EnemyPool& p : enemyPools)
     for (int kind : p.kinds)

@@ -22,7 +22,7 @@ bool MissileArmed(int slot) {
   return EnemyMissilePool[slot].active != 0;
 }
 bool MissileLineArmed(int slot) {
-  return AnyActive(EnemyMissileFanPool, slot * EnemyFanBlock, EnemyFanBlock);
+  return AnyActive(EnemyMissileFanPool, slot * MissileLineLength, MissileLineLength);
 }
 
 template <auto& Pool>

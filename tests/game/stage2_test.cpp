@@ -68,8 +68,8 @@ TEST_F(Stage2Run, MidBossIsPlacedOnceThenFightsAndIsRemovedWithItsEscorts) {
   EXPECT_LT(EnemyBPool[6].x, EnemyBPool[7].x) << "one escort on each side";
   EXPECT_TRUE(run->FramesUntil([&] { return mid.y > 0; }, 600)) << "its program brings it down";
   // Its missile line is armed every frame, and flies once it is on screen.
-  EXPECT_TRUE(
-      run->FramesUntil([] { return AnyArmed(EnemyMissileFanPool, 22 * EnemyFanBlock, EnemyFanBlock); }, 60));
+  EXPECT_TRUE(run->FramesUntil(
+      [] { return AnyArmed(EnemyMissileFanPool, 22 * MissileLineLength, MissileLineLength); }, 60));
   EXPECT_FALSE(AnyArmed(EnemyMissilePool, 22, 1)) << "no single missile on this mid-boss";
   EXPECT_FALSE(AnyDebris(6)) << "unhurt escorts throw nothing";
 

@@ -92,7 +92,7 @@ TEST_F(Weapons, BombFanFifteenGroupsPerCycle) {
     fired += Armed(BombPool);
   }
   EXPECT_EQ(fired, 15 * 5);
-  EXPECT_EQ(SequencerCounter[SeqBombFan], 0);
+  EXPECT_EQ(SequencerCounter[SeqBombs], 0);
 }
 
 TEST_F(Weapons, ShotOnTheBoxEdgeHitsAnEnemy) {
