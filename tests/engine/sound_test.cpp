@@ -279,8 +279,6 @@ TEST_F(SoundDeviceTest, ALostDeviceIsOpenedAgainAndEveryBufferPlaysOnIt) {
 TEST_F(SoundDeviceTest, TheSongGoesOnWithAReturningDeviceWithoutALongPass) {
   ASSERT_TRUE(plat::AudioDeviceOpen());
   if (plat::SoundFontPath().empty()) GTEST_SKIP() << "no soundfont on this machine";
-  velSound::PlayMidi("MIDI/SONG.MID", 1);
-  ASSERT_TRUE(plat::MusicOnDevice());
   testing::internal::CaptureStderr();
   double fastest = 1e9;
   for (int i = 0; i < 3; ++i) {
@@ -289,6 +287,10 @@ TEST_F(SoundDeviceTest, TheSongGoesOnWithAReturningDeviceWithoutALongPass) {
     SDL_PushEvent(&removed);
     run.Frame();
     ASSERT_FALSE(plat::AudioDeviceOpen());
+    // Opened while the device is away, the song is only ever made off this
+    // thread (where the synthesiser's loading threads would be left to the
+    // process a test forks).
+    if (i == 0) velSound::PlayMidi("MIDI/SONG.MID", 1);
     ASSERT_FALSE(plat::MusicOnDevice());
     run.AdvanceMs(1100);
     double taking = 0;
