@@ -8,7 +8,8 @@
 #
 #   returns    a PulseAudio server goes away in mid-game and comes back: the
 #              loss and the return are said once each, and the stage song is
-#              heard again, through the soundfont it was first heard through.
+#              heard again, through the soundfont it was first heard through,
+#              made for the device off the main thread.
 #   no-output  a PulseAudio server with no output at all (no sink) at the
 #              start: said; a sink is added: heard; the only sink is taken
 #              away in play: said; added again: heard.
@@ -150,6 +151,13 @@ case $mode in
       grep '\.sf[23]"' "$dir/opened"
       fail "the song was to be played through one soundfont, opened anew with each device"
     }
+    # The song for the device that came back was made off the main thread
+    # (whose id is the process's, on the log's first line): loading the
+    # soundfont there held up a frame.
+    main=$(awk '{ print $1; exit }' "$dir/opened")
+    [ "$(grep '\.sf[23]"' "$dir/opened" | awk 'END { print $1 }')" != "$main" ] ||
+      fail "the song was made for the returning device on the main thread"
+
     ;;
   no-output)
     start_pulse no-sink
