@@ -1,8 +1,8 @@
 // The sound device's life. The device is opened and closed off the main
 // thread (audio_device.cpp); here the main thread decides when, says what
 // happened, and keeps watch: SDL tells of a device removed, and a device
-// that asks for no samples for a second and a half, as one whose sound
-// server went away may do without a word from SDL, is taken for lost too.
+// that, once steady, takes no samples for a second and a half, as one whose
+// sound server went away may do without a word from SDL, is lost too.
 #include "platform/audio_keeper.h"
 
 #include <SDL.h>
