@@ -112,7 +112,8 @@ void MoveShotLine(AngleBulletRecord60* pool, int count, float slide, const HitBo
       }
       Advance(r.x, r.y, r.angle, r.speed);
     }
-    // The slowest shot, record 0, leaves last: the whole line retires with it.
+    // Kept: record 0, the slowest, retires the whole line, wherever the others
+    // are.
     if (OffScreen(first.x, first.y, LineMargin)) r.active = 0;
     probe.Test(r.x, r.y, box);
   }

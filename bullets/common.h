@@ -6,8 +6,9 @@
 #include "world/hit_box.h"
 
 // The hit test of one mover call: the ship's state is read once, and once a
-// bullet has hit, the rest of the call tests nothing. A hit never retires the
-// bullet; the ship's own grace logic decides what the hit costs.
+// bullet has hit, the rest of the call tests nothing.
+// Kept: a hit never retires the bullet; the ship's own grace logic decides
+// what the hit costs.
 class ShipProbe {
  public:
   ShipProbe();

@@ -1,6 +1,5 @@
 // Curving shots of the third boss: each shot leaves its muzzle sideways, bends
 // down and falls away to the other side along a table of whole-pixel steps.
-// The curves cannot hurt the ship, so nothing tests them against it.
 #include "bullets/bullet_routines.h"
 #include "bullets/families.h"
 #include "engine/layout.h"
@@ -85,6 +84,7 @@ void TimeCurve(const CurveRow& row) {
   if (row.counter >= CurveCycle) row.counter = 0;
 }
 
+// Kept: no hit test: the curving shots cannot hurt the ship.
 void MoveCurve(const CurveRow& row) {
   for (StepBulletRecord24& r : row.pool) {
     if (r.active == 0) continue;

@@ -25,8 +25,9 @@ void TimeVolley(const VolleyRow& row) {
                 [&row](int index, int base) { LaunchVolley(row, index, base); });
 }
 
-// The launchers rewrite the whole group's start points, in flight or not:
-// every record of a group shares one fire tick.
+// Every record of a group shares one fire tick.
+// Kept: the launchers rewrite the start points of the whole group, shots in
+// flight included.
 void LaunchVolley(const VolleyRow& row, int index, int base) {
   VelBulletRecord32& r = row.pool[index];
   if (r.active != 0) return;

@@ -47,8 +47,8 @@ void SpawnRadial(const RadialRow& row, int index, int step) {
   r.angle = static_cast<float>(step * (row.stepSign * RadialTurn));
 }
 
-// After the first pass the counter restarts at 10, not 0: later cycles are
-// 350 frames long.
+// Kept: after the first pass the counter restarts at 10, not 0, so later
+// cycles are 350 frames long.
 void TimeRadial(const RadialRow& row) {
   if (++row.counter >= RadialCycleEnd) row.counter = RadialGap;
   for (int k = 0; k < RadialShots; ++k)

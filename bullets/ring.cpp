@@ -1,6 +1,5 @@
 // Rings: the second boss's volleys of twelve shots at 30-degree steps over the
-// full circle, one of them on the line to the ship. The step counts from
-// record 0 of the pool, so later groups carry whole extra turns.
+// full circle, one of them on the line to the ship.
 #include "bullets/bullet_routines.h"
 #include "bullets/families.h"
 #include "foes/foes.h"
@@ -35,7 +34,8 @@ constexpr AimedRow RingRows[] = {
 };
 static_assert(RowsInOrder(RingRows));
 
-// A ring's step counts from record 0 of the pool, not from its group.
+// Kept: the step counts from record 0 of the pool, not from the group, so
+// later groups carry whole extra turns.
 void SpawnRing(const AimedRow& row, int index) {
   SpawnAimed(row, index, 0);
 }

@@ -95,7 +95,8 @@ void MoveWhip(const WhipRow& row) {
       r.x -= row.turn * r.driftX * dt;
       r.driftX = r.driftY = Drift(k);
     }
-    // The slowest shot, record 0, ends the group wherever the others are.
+    // Kept: record 0, the slowest, retires the whole group, wherever the others
+    // are.
     if (OffScreen(first.x, first.y, WhipMargin)) r.active = 0;
     // An idle shot is not drawn, so it cannot hit either, wherever it was left.
     if (r.active != 0) probe.Test(r.x, r.y, WhipBox);

@@ -16,7 +16,8 @@ constexpr int PlayfieldWidth = 360;
 constexpr int PlayfieldPictureHeight = 480;
 
 // Whether a sprite `margin` pixels wide and high at (x, y) has wholly left the
-// screen (x and y are screen coordinates in both layouts).
+// screen.
+// Kept: the screen's edges, not the playfield's, in both layouts.
 constexpr bool OffScreen(float x, float y, float margin) {
   return x + margin < 0 || x > ScreenWidth || y + margin < 0 || y > ScreenHeight;
 }

@@ -36,7 +36,8 @@ extern int LastKey;
 extern int MouseX, MouseY;
 extern int MouseLeftHeld, MouseRightHeld;
 
-// Seconds between the last two due frames; never clamped.
+// Seconds between the last two due frames.
+// Kept: never clamped: the first frame after a pause spans all of it.
 extern float FrameSeconds;
 
 // Kept: fps and millisecondSource are set up with the pacer and read by nothing.

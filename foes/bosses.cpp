@@ -13,7 +13,8 @@ constexpr int FireSize = 80, FireFrames = 10;
 const SlidePicture Stage1Slide = {&Stage1ArrivalSlide, &PicBOS111, 480, 480};
 const SlidePicture Stage2Slide = {&Stage2ArrivalSlide, &PicBOSS71, 500, 400};
 
-// The second and third boss show their wounds; -100 and below shows nothing.
+// The second and third boss show their wounds.
+// Kept: shots drain a dying boss on, and at -100 or below it has no picture.
 constexpr float BandEdges[5] = {-100, 150, 300, 500, 1000};
 
 // Hit points that set off the damage bursts.

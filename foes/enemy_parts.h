@@ -39,6 +39,7 @@ void MoveByProgram(EnemyARecord& e, const EnemyProgram* program, int w, int h);
 // Program `number` of a table of twelve, or null outside it.
 const EnemyProgram* ProgramAt(const EnemyProgram (&programs)[EnemyProgramCount], int number);
 // Parks a record (active 0) that has left the screen.
+// Kept: the screen's edges, not the playfield's, in both layouts.
 template <class Record>
 void ParkOffscreen(Record& e, int w, int h) {
   if (e.x + w < 0 || e.x > ScreenWidth || e.y + h < 0 || e.y > h + ScreenHeight) {

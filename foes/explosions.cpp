@@ -53,6 +53,8 @@ void DrawExplosionPieces(const EnemyBase& e) {
 template <class Record>
 void Explode(Record& e, const ExplosionRule& rule, int coinSlot) {
   DrawExplosionPieces(e);
+  // Kept: the coin is dropped again on every frame it is idle, each time with
+  // a fresh draw of its speed.
   if (rule.dropsCoin) DropEnemyACoin(coinSlot);
   e.vx = 0;
   e.vy = 0;

@@ -24,7 +24,7 @@ struct EnemyARecord : EnemyBase {
   float phaseTimer = 0;
   float angle = 0;
   float radialSpeed = 0;
-  int hitGuard = 0;
+  int hitGuard = 0;  // Kept: tested before a hit, never raised
   int active = 0;
   int destroyed = 0;
 };
@@ -39,7 +39,7 @@ struct EnemyBRecord : EnemyBase {
   float heading = 0;
   float phaseTimer = 0;
   float hitPoints = GunshipHitPoints;
-  int hitGuard = 0;
+  int hitGuard = 0;  // Kept: tested before a hit, never raised
   int active = 0;
   int destroyed = 0;
 };
@@ -81,8 +81,8 @@ struct BossRecord {
   float scriptClock = 0;
   float hitPoints = 0;
   float deathClock = 0;
-  int hitGuard = 0;
-  int hitFlag = 0;  // Kept: set by the boss's hit marker, read by nothing
+  int hitGuard = 0;  // Kept: tested before a hit, never raised
+  int hitFlag = 0;   // Kept: set by the boss's hit marker, read by nothing
 };
 
 struct ArrivalSlide {

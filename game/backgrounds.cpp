@@ -15,7 +15,8 @@ OverlayRecord ScrollingOverlay;
 
 namespace {
 
-// Bands are closed at both ends: bands that share a bound both apply there.
+// Kept: bands are closed at both ends, so where two share a bound their speeds
+// add up.
 struct SpeedBand {
   ClockWindow window;
   float speed;
@@ -78,7 +79,7 @@ const LayerRule Layers[LayerCount] = {
       {Within(1150, Endless), 150}}},
 };
 
-// The x a wrapped tile of layers 1 and 2 is drawn at once; a screen x, the
+// Kept: a wrapped tile of layers 1 and 2 is drawn once at this screen x, the
 // same in both layouts.
 constexpr float WrapX = 140;
 

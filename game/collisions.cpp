@@ -35,11 +35,12 @@ constexpr int BossLeft[3] = {80, 50, 80};
 void (*const BossMarker[3])() = {MarkStage1BossHit, MarkStage2BossHit, MarkStage3BossHit};
 void (*const BossSparks[3])() = {SpawnStage1BossSparks, SpawnStage2BossSparks, SpawnStage3BossSparks};
 
-// Kept: EnemyA slots 21 to 23 (the mid-bosses) are never struck by shots, and
-// coin 23 is never picked up.
+// Kept: shots and bombs strike only fliers 0 to 20 and gunships 0 to 3: the
+// mid-bosses (fliers 21 to 23, which only the beam reaches) and their escorts
+// end on the clock.
 constexpr int EnemyATargets = 21;
 constexpr int EnemyBTargets = 4;
-constexpr int CoinTargets = 23;
+constexpr int CoinTargets = 23;  // Kept: coin 23, the third mid-boss's, is never picked up
 
 // A shot that struck a target or left the screen waits where spent shots do.
 template <class Shot>

@@ -18,6 +18,8 @@ constexpr int RingSize = 16;
 constexpr int RingArmStep[5] = {1, 10, 20, 30, 40};
 constexpr double RingTurn = RadiansDouble(22.5);
 
+// Kept: each ring is turned toward the screen point (20, 20), the same in both
+// layouts.
 void Arm(PlayerExplosionRecord& r, int k) {
   r.armed = 1;
   r.x = r.startX = PlayerX;

@@ -25,7 +25,8 @@ void ResetGame() {
 }
 
 void ResetStageState() {
-  // Seeded with whole seconds: two changes in one second repeat.
+  // Kept: seeded with whole seconds, so two changes in one second repeat the
+  // same numbers.
   SeedRandom(static_cast<unsigned>(plat::CalendarSeconds()));
   ResetStageFlags();
   ResetPlayerSide();

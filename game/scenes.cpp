@@ -37,6 +37,8 @@ void StartGameState(int shipType) {
   ResetGame();
   ResetStageState();
   ResetWorld();
+  // Kept: settings the game never offers, set here and only ever tested (shots
+  // are drawn, points scored).
   Difficulty = 1;
   GameMode = {1, 0};
 }

@@ -103,9 +103,9 @@ const TimelineCall Pools[] = {
 };
 
 // The missiles of the fliers that fire them, each moved then drawn with its picture.
-// Kept: the waves also arm the single missiles of slots 9 to 14 and the lines
-// of 9, 10, 13 and 14, which this list never flies: they wait unseen, and
-// their slots never fire again.
+// Kept: the waves also arm the single missiles of slots 9 to 14 and of the
+// mid-boss, and the lines of 9, 10, 13 and 14, which this list never flies:
+// they wait unseen, and their slots never fire again.
 const TimelineCall Missiles[] = {
     Missile<0, 0>,     Missile<1, 1>,     Missile<2, 1>,     Missile<3, 0>,
     Missile<4, 0>,     Missile<5, 0>,     Missile<6, 0>,     Missile<7, 1>,

@@ -149,8 +149,9 @@ const TimelineCall Pools[] = {
     MoveStage2Whip02,     DrawStage2Whip02,
 };
 
-// Kept: only these slots' missiles fly; the waves' later slots arm theirs,
-// which then wait unseen, so the slot never fires again.
+// Kept: the waves also arm the single missiles of slots 9, 10 and 15 to 20
+// and the lines of 9 and 10, which this list never flies: they wait unseen,
+// and their slots never fire again.
 const TimelineCall Missiles[] = {
     Missile<0, 0>,      Missile<1, 1>,      Missile<2, 1>,      Missile<3, 0>,
     Missile<4, 0>,      Missile<5, 0>,      Missile<6, 0>,      Missile<7, 1>,

@@ -5,6 +5,8 @@
 
 // Load order of the pictures: the first block, then the two sounds, then the
 // second block. A picture is named by its file name without folder and type.
+// Kept: many are loaded and never drawn, VAL402 twice, so that every picture
+// keeps its slot.
 #define VELKOR_PICTURES_FRONT(X)          \
   X(COIN1, "IMAGE/COIN1.BMP")             \
   X(COIN2, "IMAGE/COIN2.BMP")             \
