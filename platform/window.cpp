@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,13 +26,30 @@
 namespace plat {
 namespace {
 
+// Set by SDL's events as they are sent, before its queue (of 65,535
+// events) takes them or, when full, drops them: a request to close (the
+// window's close button, SIGINT or SIGTERM, which SDL turns into SDL_QUIT)
+// is never lost, however many events came while nothing read the queue.
+std::atomic<bool> closeAsked{false};
+
+int NoteClose(void*, SDL_Event* e) {
+  if (e->type == SDL_QUIT || (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_CLOSE))
+    closeAsked.store(true);
+  return 0;
+}
+
+// SDL's waiting events into the window's ring, and a close asked for since.
+void TakeSdlEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
+  if (closeAsked.exchange(false)) PostMessage(MsgClose);
+}
+
 void PumpEvents() {
   RunKeyScript();
   if (PollRaiseRequest()) RaiseGameWindow();
   PollMusic();
-  if (!W().sdlVideo) return;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
+  if (W().sdlVideo) TakeSdlEvents();
 }
 
 // A driver that makes no window anyone can see is taken only when named in
@@ -127,6 +145,7 @@ bool CreateGameWindow(const WindowDesc& desc) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return Fail(NoDisplay);
       }
+      SDL_AddEventWatch(NoteClose, nullptr);
       w.sdlVideo = true;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -235,12 +254,19 @@ void WaitMessage() {
   if (W().sdlVideo) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, 50)) TranslateSdlEvent(e);
+    TakeSdlEvents();
   } else {
     SleepMs(1);
   }
 }
 
-bool CloseRequested() { return W().sdlVideo && SDL_QuitRequested(); }
+bool CloseRequested() {
+  if (!W().sdlVideo) return false;
+  // SDL's queue is emptied into the ring, whose rules keep every close, key
+  // and click however long the work runs.
+  TakeSdlEvents();
+  return W().queue.Waits(MsgClose);
+}
 
 intptr_t DispatchMessage(const Message& m) {
   if (!W().desc.proc) return 0;
