@@ -63,7 +63,7 @@ end_game() {  # WHAT
   local code=$?
   gpid=
   echo "$1: exit $code"
-  [ "$code" -eq 0 ] || fail "$1: the game did not run to its end"
+  [ "$code" -eq 0 ] || { cat "$dir/err"; fail "$1: the game did not run to its end"; }
 }
 
 # Kills the display under the game (it leaves no files behind when asked to
@@ -193,6 +193,11 @@ start_sway() {  # WxH
   fi
   export SWAYSOCK WAYLAND_DISPLAY XDG_RUNTIME_DIR=$run
   unset DISPLAY
+  # On Wayland the GL driver is unloaded with the window before the game
+  # ends, so the leak sanitizer finds its leaks in no library it can name,
+  # and no suppression keeps them apart from ours: it looks for leaks in the
+  # game's other runs.
+  [ -n "${LSAN_OPTIONS:-}" ] && export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
   wm=sway
 }
 
@@ -226,16 +231,20 @@ start_i3() {
   command -v i3 >/dev/null || skip "i3 is not installed"
   local i
   start_x 1920x1080
-  printf '# i3 config file (v4)\nfont pango:monospace 8\ndefault_border none\ndefault_floating_border none\nbar {\n  position bottom\n}\n' \
-    >"$dir/i3.config"
+  rm -f "$dir/i3.sock"
+  printf '# i3 config file (v4)\nipc-socket %s\nfont pango:monospace 8\ndefault_border none\ndefault_floating_border none\nbar {\n  position bottom\n}\n' \
+    "$dir/i3.sock" >"$dir/i3.config"
   i3 -c "$dir/i3.config" >"$dir/i3.log" 2>&1 &
   wmpid=$!
-  for ((i = 0; i < 200; i++)); do
+  for ((i = 0; i < 300; i++)); do
     i3-msg -t get_version >/dev/null 2>&1 && break
     sleep 0.1
   done
+  [ $i -lt 300 ] || { tail -n 20 "$dir/i3.log"; fail "i3 does not answer"; }
   wm=i3
 }
+# Always this test's own i3, at the socket its configuration names.
+i3-msg() { command i3-msg -s "$dir/i3.sock" "$@"; }
 
 # The size of the screen less the bar: what a tiled window alone takes.
 i3_workspace() { i3-msg -t get_workspaces | jq -r '.[] | select(.focused) | .rect | "\(.width) \(.height)"'; }
