@@ -11,13 +11,13 @@
 #                      was lost.
 #   lost WIDE NARROW   the display killed at moments all through start-up:
 #                      exit 1 with one line on standard error, never a signal.
-#   sway WIDE NARROW   on a Wayland compositor (sway, headless), the game its
-#                      own client there: the whole picture in every size the
-#                      compositor gives, far below the picture's own: the
-#                      narrow window tiled in a column of a 1920x1080 screen
-#                      split seven ways, of a 1366x768 one split four ways, in
-#                      a third of the screen's height, and floating at 240x400;
-#                      the wide one out of full screen and back in.
+#   sway WIDE NARROW   on a Wayland compositor (sway, headless), the game a
+#                      client of it, not through X: the whole picture in every
+#                      size the compositor gives, far below the picture's own:
+#                      the narrow window tiled in a column of a 1920x1080
+#                      screen split seven ways, of a 1366x768 one split four
+#                      ways, in a third of the screen's height, and floating
+#                      at 240x400; the wide one out of full screen and back in.
 #   i3 WIDE NARROW     on X under a tiling window manager (i3) with its bar:
 #                      the wide game taken out of full screen and back, twice,
 #                      and the narrow window tiled in a seventh of the screen.
@@ -214,8 +214,8 @@ find_sway_window() {
   fail "no game window on Wayland"
 }
 
-# Floating at WxH: sway takes the size a client draws, so the request waits
-# until the window has it.
+# Floating at WxH: the client's answer to being floated may overtake the
+# first request, so it is made again until the window has the size.
 sway_float() {  # W H
   local i
   swaymsg '[title="^VELKOR$"] floating enable' >/dev/null
@@ -316,6 +316,7 @@ if [ "$mode" = lost ]; then
     done
   done
 fi
+
 if [ "$mode" = sway ]; then
   start_sway 1920x1080
   start_game "$narrow"
