@@ -39,20 +39,25 @@ void MessageQueue::Remove(size_t i) {
   --count;
 }
 
-// A motion is overridden when one of its kind follows it in the same run of
-// motions: nothing else is read between the two.
+// First a motion overridden by one of its kind in the same run of motions,
+// which nothing else is read between; then one overridden by any later one.
 bool MessageQueue::MakeRoomFor(const Message& m) {
-  for (size_t i = 0; i < count; ++i) {
-    if (!IsMotion(At(i).msg)) continue;
-    size_t j = i + 1;
-    while (j < count && IsMotion(At(j).msg) && At(j).msg != At(i).msg) ++j;
-    const bool overridden = j < count ? At(j).msg == At(i).msg : m.msg == At(i).msg;
-    if (overridden) {
-      Remove(i);
-      return true;
-    }
-  }
+  for (const bool sameRun : {true, false})
+    for (size_t i = 0; i < count; ++i)
+      if (IsMotion(At(i).msg) && Overridden(i, m, sameRun)) {
+        Remove(i);
+        return true;
+      }
   return false;
+}
+
+// Whether a later message of the motion at `i`'s kind, or the one `coming`,
+// follows it (with only motions between, for `sameRun`).
+bool MessageQueue::Overridden(size_t i, const Message& coming, bool sameRun) const {
+  const uint32_t kind = At(i).msg;
+  size_t j = i + 1;
+  while (j < count && At(j).msg != kind && (!sameRun || IsMotion(At(j).msg))) ++j;
+  return j < count ? At(j).msg == kind : coming.msg == kind;
 }
 
 bool MessageQueue::FindNewestOrdinary(size_t& found) const {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,13 +26,30 @@
 namespace plat {
 namespace {
 
+// Set by SDL's events as they are sent, before its queue (of 65,535
+// events) takes them or, when full, drops them: a request to close (the
+// window's close button, SIGINT or SIGTERM, which SDL turns into SDL_QUIT)
+// is never lost, however many events came while nothing read the queue.
+std::atomic<bool> closeAsked{false};
+
+int NoteClose(void*, SDL_Event* e) {
+  if (e->type == SDL_QUIT || (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_CLOSE))
+    closeAsked.store(true);
+  return 0;
+}
+
+// SDL's waiting events into the window's ring, and a close asked for since.
+void TakeSdlEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
+  if (closeAsked.exchange(false)) PostMessage(MsgClose);
+}
+
 void PumpEvents() {
   RunKeyScript();
   if (PollRaiseRequest()) RaiseGameWindow();
   PollMusic();
-  if (!W().sdlVideo) return;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
+  if (W().sdlVideo) TakeSdlEvents();
 }
 
 // A driver that makes no window anyone can see is taken only when named in
@@ -127,12 +145,18 @@ bool CreateGameWindow(const WindowDesc& desc) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return Fail(NoDisplay);
       }
+      SDL_AddEventWatch(NoteClose, nullptr);
       w.sdlVideo = true;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    Uint32 flags = SDL_WINDOW_SHOWN;
+    // A window manager may make the window any size (maximised, tiled, full
+    // screen, dragged, or out of full screen again): the picture is scaled
+    // into whatever it is given. A window of fixed size is floated by tiling
+    // window managers and, out of full screen, kept at the desktop's size,
+    // which may hang past the screen's edge and over its bars.
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = desc.clientWidth,
         height = desc.clientHeight;
     if (desc.fullScreen) {
@@ -141,11 +165,6 @@ bool CreateGameWindow(const WindowDesc& desc) {
       flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
       x = y = 0;
       GetDesktopSize(width, height);
-    } else {
-      // A window manager may make the window any size from the picture's up
-      // (maximised, tiled, full screen, or dragged): window managers offer
-      // maximising even to a window of fixed size, and do nothing when asked.
-      flags |= SDL_WINDOW_RESIZABLE;
     }
     w.window = SDL_CreateWindow(desc.title.c_str(), x, y, width, height, flags);
     if (!w.window) return FailSdl("the game window cannot be made");
@@ -157,8 +176,12 @@ bool CreateGameWindow(const WindowDesc& desc) {
                                     desc.clientWidth, desc.clientHeight);
     }
     if (!w.texture) return FailSdl("the game window cannot be drawn in");
-    // Once the renderer is made, which may make the window anew.
-    SDL_SetWindowMinimumSize(w.window, desc.clientWidth, desc.clientHeight);
+    // Once the renderer is made, which may make the window anew. The picture's
+    // size is the least a window manager should offer, but SDL on Wayland
+    // also holds the window's own buffer to it whatever size the compositor
+    // gives, and a tiling compositor then cuts what falls outside the tile.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") != 0)
+      SDL_SetWindowMinimumSize(w.window, desc.clientWidth, desc.clientHeight);
     if (!w.icon.pixels.empty()) SetSdlIcon(w.window, w.icon);
     SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
     SDL_RenderClear(w.renderer);
@@ -231,12 +254,19 @@ void WaitMessage() {
   if (W().sdlVideo) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, 50)) TranslateSdlEvent(e);
+    TakeSdlEvents();
   } else {
     SleepMs(1);
   }
 }
 
-bool CloseRequested() { return W().sdlVideo && SDL_QuitRequested(); }
+bool CloseRequested() {
+  if (!W().sdlVideo) return false;
+  // SDL's queue is emptied into the ring, whose rules keep every close, key
+  // and click however long the work runs.
+  TakeSdlEvents();
+  return W().queue.Waits(MsgClose);
+}
 
 intptr_t DispatchMessage(const Message& m) {
   if (!W().desc.proc) return 0;

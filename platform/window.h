@@ -88,7 +88,8 @@ void PostQuitMessage();
 void WaitMessage();
 // True when the window has been asked to close (its close button, SIGINT or
 // SIGTERM) and the request still waits to be read as a message: for work
-// that runs long before the queue is read again.
+// that runs long before the queue is read again. The platform's waiting
+// events are taken into the queue first, so that none is lost meanwhile.
 bool CloseRequested();
 // Calls the window procedure for the message (or returns 0 without a window).
 intptr_t DispatchMessage(const Message& m);

@@ -75,9 +75,10 @@ void QueueKey(int key, bool down, bool alt) {
     PostMessage(MsgKeyUp, key);
 }
 
+// A close (SDL_QUIT, SDL_WINDOWEVENT_CLOSE) is not read here: window.cpp
+// notes it as SDL sends it, even when SDL's queue has no room for it.
 void TranslateSdlEvent(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: PostMessage(MsgClose); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       QueueKey(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN, (e.key.keysym.mod & KMOD_ALT) != 0);
@@ -103,7 +104,6 @@ void TranslateSdlEvent(const SDL_Event& e) {
           PostMessage(MsgActivateApp, 0);
           break;
         case SDL_WINDOWEVENT_MOVED: PostMessage(MsgMove, 0, PackPoint(e.window.data1, e.window.data2)); break;
-        case SDL_WINDOWEVENT_CLOSE: PostMessage(MsgClose); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: ShowScreen(); break;
         case SDL_WINDOWEVENT_EXPOSED:
           ShowScreen();

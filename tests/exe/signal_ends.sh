@@ -5,6 +5,11 @@
 # while it loads a pack whose every picture is of the largest size, which it
 # leaves within a second. The signal comes once the game has opened the last
 # picture it loads (the first, while loading), which also shows that it ran.
+# And in a real window on an X display of its own (Xvfb): the game is held
+# still as soon as it opens its first picture while 100,000 pointer motions
+# come over its window, more than SDL's own queue of events holds, then one
+# SIGTERM comes after them and the game goes on: that one signal ends it
+# cleanly and at once.
 # Each copy of the game runs beside a pack of its own, which no other test
 # opens.
 # Usage: signal_ends.sh RUNNER EXECUTABLE...
@@ -13,8 +18,11 @@ runner=$1
 shift
 source "$(dirname "$0")/isolate.sh"
 source "$(dirname "$0")/pack_files.sh"
+source "$(dirname "$0")/private_x.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb_pid= runner_pid=
+trap '[ -n "$runner_pid" ] && kill $runner_pid 2>/dev/null; [ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null;
+      wait; rm -rf "$work"' EXIT
 picture 4096 24 "$work/largest.bmp"
 status=0
 
@@ -45,6 +53,52 @@ for exe in "$@"; do
       [ "$verdict" = ok ] || status=1
     done
   done
+
+  # Held still by the runner as soon as it opens its first picture.
+  game=$work/plain/$(basename "$exe") verdict=ok code=- took=-
+  mkdir -p "$work/run"
+  if start_xvfb "$work/display" -screen 0 1280x1024x24; then
+    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u VELKOR_HEADLESS SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/run" \
+      "$runner" --signal "$(kill -l STOP)" 120 2048 "$work/plain/IMAGE/COIN1.BMP" "${isolate[@]}" "$game" \
+      >"$work/result" 2>/dev/null </dev/null &
+    runner_pid=$!
+    wid=$(timeout 60 xdotool search --sync --name '^VELKOR$' 2>/dev/null | head -1)
+    pid=$([ -n "$wid" ] && xdotool getwindowpid "$wid")
+    for ((i = 0; i < 600; i++)); do
+      [ -n "$pid" ] && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" = T ] && break
+      sleep 0.05
+    done
+    if [ $i -lt 600 ]; then
+      eval "$(xdotool getwindowgeometry --shell "$wid")"
+      awk -v x=$X -v y=$Y 'BEGIN { for (i = 0; i < 100000; i++) printf "mousemove %d %d\n", x + 10 + i % 300, y + 10 + int(i / 300) % 300 }' |
+        xargs xdotool
+      kill -TERM "$pid"
+      kill -CONT "$pid"
+      start=$(date +%s.%N)
+      for ((i = 0; i < 300; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+      done
+      took=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
+      if kill -0 "$pid" 2>/dev/null; then
+        verdict="went on after the signal"
+        kill -TERM "$pid"
+      fi
+    else
+      verdict="no game window held still"
+    fi
+    wait $runner_pid
+    runner_pid=
+    read -r code _ <"$work/result"
+    [ "$verdict" = ok ] && [ "$code" != 0 ] && verdict="not a clean shutdown"
+    kill $xvfb_pid
+    wait $xvfb_pid
+    xvfb_pid=
+  else
+    verdict="no X display"
+  fi
+  echo "$(basename "$exe") in a window flooded with motions, SIGTERM: exit $code, $took s after the signal: $verdict"
+  [ "$verdict" = ok ] || status=1
   rm -rf "$work/plain" "$work/heavy"
 done
 exit $status

@@ -1,6 +1,7 @@
 // The window's queue while nothing reads it: a flood of mouse moves loses no
-// key, click or close, nor where the mouse was at each; a queue full of keys
-// still takes a close.
+// key, click or close, nor where the mouse was at each; keys with the mouse
+// moving between them are kept until only the mouse's newest messages are
+// left beside them; a queue full of keys still takes a close.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -44,6 +45,31 @@ TEST(MessageQueue, AFloodOfMovesLosesNoKeyClickOrCloseNorWhereTheMouseWas) {
   EXPECT_EQ(others, (std::vector<uint32_t>{plat::MsgLButtonDown, plat::MsgKeyDown, plat::MsgClose}));
   EXPECT_EQ(atClick, plat::PackPoint(5, 6));
   EXPECT_EQ(mouse, plat::PackPoint(7, 8));
+}
+
+TEST(MessageQueue, KeysBetweenMovesGiveWayOnlyToTheMousesNewestMessages) {
+  Drain();
+  // Every motion in a window is two messages.
+  const int keysPosted = 2 * static_cast<int>(plat::MessageQueue::Size);
+  for (int i = 0; i < keysPosted; ++i) {
+    plat::InjectKeyDown('A' + i % 26);
+    plat::PostMessage(plat::MsgSetCursor);
+    plat::InjectMouseMove(i % 10, 3);
+  }
+  int keys = 0, cursors = 0, outOfOrder = 0;
+  intptr_t mouse = -1;
+  for (plat::Message m; plat::PeekMessage(m);) {
+    if (m.msg == plat::MsgKeyDown) outOfOrder += m.wparam != static_cast<uintptr_t>('A' + keys++ % 26);
+    if (m.msg == plat::MsgSetCursor) ++cursors;
+    if (m.msg == plat::MsgMouseMove) mouse = m.lparam;
+  }
+  for (int k = 'A'; k <= 'Z'; ++k) plat::InjectKeyUp(k);
+  Drain();
+  // The first keys, in order, in every slot but the mouse's two.
+  EXPECT_EQ(keys, static_cast<int>(plat::MessageQueue::Size) - 2);
+  EXPECT_EQ(outOfOrder, 0);
+  EXPECT_EQ(cursors, 1);
+  EXPECT_EQ(mouse, plat::PackPoint((keysPosted - 1) % 10, 3));
 }
 
 TEST(MessageQueue, AQueueFullOfKeysStillTakesACloseAndAQuit) {
