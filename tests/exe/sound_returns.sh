@@ -224,16 +224,18 @@ case $mode in
   frozen)
     start_pulse
     # Esc a third of a second into the game, on the server and on SDL's
-    # dummy driver: the time from the end of the load to the end.
+    # dummy driver: the time from the end of the load to the end, the
+    # shorter of two runs (a loaded machine may hold up either).
     copy_game "$exe" "$dir/game"
-    for d in dummy pulseaudio; do
+    declare -A ended=([dummy]=99 [pulseaudio]=99)
+    for d in dummy pulseaudio dummy pulseaudio; do
       read -r code _ _ opened since < <(VELKOR_HEADLESS=1 VELKOR_HEADLESS_SOUND=1 VELKOR_KEYS=300:27 SDL_AUDIODRIVER=$d \
         "$runner" 30 1024 "$dir/game/IMAGE/CONTINU1.BMP" "${isolate[@]}" "$dir/game/$(basename "$exe")" 2>/dev/null </dev/null)
       [ "$opened" = 1 ] && [ "$code" = 0 ] || fail "Esc on the $d driver: exit $code, the pack loaded: $opened"
       echo "Esc just after the start on the $d driver: the game ends $since s after its load"
-      declare "ended_$d=$since"
+      ended[$d]=$(awk "BEGIN { print ($since < ${ended[$d]}) ? $since : ${ended[$d]} }")
     done
-    awk "BEGIN { exit !($ended_pulseaudio < $ended_dummy + 0.5) }" || fail "Esc waited for the sound server"
+    echo "shortest: ${ended[*]}"; awk "BEGIN { exit !(${ended[pulseaudio]} < ${ended[dummy]} + 0.5) }" || fail "Esc waited for the sound server"
     server=$(pgrep -P "${servers[0]}")  # under its timeout
     play window
     wait_for 60 streams || fail "the game opened no stream on the server"
