@@ -235,7 +235,8 @@ case $mode in
       echo "Esc just after the start on the $d driver: the game ends $since s after its load"
       ended[$d]=$(awk "BEGIN { print ($since < ${ended[$d]}) ? $since : ${ended[$d]} }")
     done
-    echo "shortest: ${ended[*]}"; awk "BEGIN { exit !(${ended[pulseaudio]} < ${ended[dummy]} + 0.5) }" || fail "Esc waited for the sound server"
+    echo "the shortest: ${ended[pulseaudio]} s on the server, ${ended[dummy]} s on the dummy driver"
+    awk "BEGIN { exit !(${ended[pulseaudio]} < ${ended[dummy]} + 0.5) }" || fail "Esc waited for the sound server"
     server=$(pgrep -P "${servers[0]}")  # under its timeout
     play window
     wait_for 60 streams || fail "the game opened no stream on the server"
