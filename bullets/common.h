@@ -49,13 +49,6 @@ int CountArmed(const Record* pool, int count) {
   return armed;
 }
 
-template <class Record>
-void ParkRecord(Record& r) {
-  r.active = 0;
-  r.x = ParkedX;
-  r.y = ParkedY;
-}
-
 // The group timer: every record's tick runs 1, 2, ..., wrap - 1, 0 together;
 // group g (records g*size to g*size + size - 1) fires on ticks[g], each idle
 // or flying record handed to `spawn(index, base)`.

@@ -6,6 +6,7 @@
 #include "foes/boss_rules.h"
 #include "foes/stage_door.h"
 #include "world/pictures.h"
+#include "world/sounds.h"
 
 namespace {
 

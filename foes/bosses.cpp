@@ -5,6 +5,7 @@
 #include "foes/boss_rules.h"
 #include "world/clock_window.h"
 #include "world/pictures.h"
+#include "world/sounds.h"
 
 namespace {
 

@@ -31,11 +31,7 @@ void MoveEnemyACoin(int slot) {
   if (!ValidSlot(slot)) return;
   CoinRecord& c = EnemyACoinPool[slot];
   if (c.active) c.y += c.speed * FrameSeconds;
-  if (c.y > ScreenHeight) {
-    c.active = 0;
-    c.x = ParkedX;
-    c.y = ParkedY;
-  }
+  if (c.y > ScreenHeight) ParkRecord(c);
 }
 
 void DrawEnemyACoin(int slot) {

@@ -38,11 +38,8 @@ void StepDebris(DebrisRecord& d, float ownerX, float ownerY, int w, int h) {
     d.y += d.vy * FrameSeconds;
   }
   const int r = Random();
-  if (d.y < ownerY - h - r % 100 || d.x < ownerX - 40 || d.x > ownerX + w + 40) {
-    d.active = 0;
-    d.x = ParkedX;
-    d.y = DebrisParkedY;
-  }
+  if (d.y < ownerY - h - r % 100 || d.x < ownerX - 40 || d.x > ownerX + w + 40)
+    ParkRecord(d, ParkedX, DebrisParkedY);
 }
 
 void DrawDebris(DebrisRecord* set) {

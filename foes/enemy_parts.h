@@ -42,11 +42,7 @@ const EnemyProgram* ProgramAt(const EnemyProgram (&programs)[EnemyProgramCount],
 // Kept: the screen's edges, not the playfield's, in both layouts.
 template <class Record>
 void ParkOffscreen(Record& e, int w, int h) {
-  if (e.x + w < 0 || e.x > ScreenWidth || e.y + h < 0 || e.y > h + ScreenHeight) {
-    e.active = 0;
-    e.x = ParkedX;
-    e.y = ParkedY;
-  }
+  if (e.x + w < 0 || e.x > ScreenWidth || e.y + h < 0 || e.y > h + ScreenHeight) ParkRecord(e);
 }
 // Arms a record where a spawner places it: variant, vy and vx drawn in this
 // order, active, counters and clocks cleared.

@@ -5,6 +5,7 @@
 
 #include "foes/enemy_parts.h"
 #include "world/pictures.h"
+#include "world/sounds.h"
 
 const ExplosionRule EnemyAExplosion = {3, true, true};
 const ExplosionRule GunshipExplosion = {5, false, false};
@@ -68,8 +69,7 @@ void Explode(Record& e, const ExplosionRule& rule, int coinSlot) {
     e.hitGuard = 0;
     e.explosionFrame = 0;
     e.explosionLoop = 0;
-    e.x = ParkedX;
-    e.y = ParkedY;
+    ParkAt(e);
     if (rule.freesSlot) e.active = 0;
   }
 }

@@ -149,10 +149,7 @@ void UpdateScrollingOverlay() {
   DrawPicture(static_cast<int>(o.x), static_cast<int>(o.y), PicKiti01, 0, 0, 360, 360);
   o.x = PlayfieldLeft + 0;
   if (OverlayScrolls.Holds(StageClock)) o.y += 150 * FrameSeconds;
-  if (o.y > 650) {
-    o.x = OverlayParkedX;
-    o.y = ParkedY;
-  }
+  if (o.y > 650) ParkAt(o, OverlayParkedX);
 }
 
 void ResetBackgrounds() {

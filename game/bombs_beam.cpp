@@ -3,8 +3,9 @@
 
 #include "engine/layout.h"
 #include "foes/foes.h"
+#include "game/collisions.h"
 #include "game/player.h"
-#include "game/scoring.h"
+#include "game/score.h"
 #include "game/weapons.h"
 #include "world/pictures.h"
 

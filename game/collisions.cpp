@@ -1,32 +1,23 @@
-// The collision step: pickups, the player's shots moving and striking
-// enemies and bosses, scoring, hit markers and the continue prompt.
+// The collision step: pickups, how each weapon hurts what it strikes, and
+// what a hit or a pickup marks.
+#include "game/collisions.h"
+
 #include "engine/layout.h"
 #include "engine/velSystem.h"
 #include "foes/foes.h"
 #include "game/player.h"
-#include "game/scoring.h"
+#include "game/score.h"
 #include "game/stage.h"
 #include "game/weapons.h"
 #include "world/clock_window.h"
 #include "world/pictures.h"
-
-int Score;
-int HighScore;
-GameModeState GameMode;
+#include "world/sounds.h"
 
 namespace {
 
 constexpr HitBox WideEnemyABox = {-40, 50, -60, 50};
 constexpr HitBox WideEnemyBBox = {-60, 60, -80, 50};
 constexpr HitBox NarrowBox = {10, 70, 0, 50};
-
-const WeaponRules FiveWayRules = {WideEnemyABox,   WideEnemyBBox, 100,  {300, 390, 300},
-                                  {100, 250, 100}, 100,           true, false};
-const WeaponRules TripleRules = FiveWayRules;
-const WeaponRules WideRules = {WideEnemyABox, WideEnemyBBox, 100,  {300, 390, 300},
-                               {50, 60, 50},  100,           true, false};
-const WeaponRules OptionRules = {NarrowBox, NarrowBox, 10, {344, 434, 344}, {50, 60, 50}, 10, true, false};
-const WeaponRules MainRules = {NarrowBox, NarrowBox, 100, {340, 430, 340}, {50, 60, 50}, 3, false, true};
 
 // Kept: bosses are tested Stage1, Stage3, Stage2, so a used-up shot spares the
 // later ones.
@@ -41,14 +32,6 @@ void (*const BossSparks[3])() = {SpawnStage1BossSparks, SpawnStage2BossSparks, S
 constexpr int EnemyATargets = 21;
 constexpr int EnemyBTargets = 4;
 constexpr int CoinTargets = 23;  // Kept: coin 23, the third mid-boss's, is never picked up
-
-// A shot that struck a target or left the screen waits where spent shots do.
-template <class Shot>
-void ParkSpentShot(Shot& shot) {
-  shot.active = 0;
-  shot.x = SpentShotX;
-  shot.y = SpentShotY;
-}
 
 void PickUp() {
   const int px = static_cast<int>(PlayerX), py = static_cast<int>(PlayerY);
@@ -68,84 +51,15 @@ void PickUp() {
   }
 }
 
-// Moves one pool of straight shots a frame; `motion` gives, per group, the
-// signs of the step along y and of the drift along x.
-struct GroupMotion {
-  int stepSign;
-  int driftSign;
-};
-
-template <int N>
-void RunShots(PlayerShotRecord (&pool)[N], const GroupMotion* motion, bool parkBelow,
-              const WeaponRules& rules) {
-  for (int i = 0; i < N; ++i) {
-    PlayerShotRecord& shot = pool[i];
-    if (!shot.active) continue;
-    const GroupMotion& m = motion[i / ShotGroup];
-    shot.y += m.stepSign * shot.step;
-    shot.x += m.driftSign * shot.drift;
-    if (shot.y < -60 || (parkBelow && shot.y > ScreenHeight)) {
-      ParkSpentShot(shot);
-      continue;
-    }
-    if (StrikeTargets(shot.x, shot.y, rules)) ParkSpentShot(shot);
-  }
-}
-
-constexpr GroupMotion FiveWayMotion[6] = {{-1, 0}, {1, -1}, {1, -1}, {1, 0}, {1, 1}, {1, 1}};
-constexpr GroupMotion ForwardMotion[3] = {{-1, 0}, {-1, -1}, {-1, 1}};
-
-void RunOptionShots() {
-  for (PlayerShotRecord& shot : OptionShotPool) {
-    if (!shot.active) continue;
-    shot.y -= shot.step;
-    if (shot.y < -15) {
-      shot.active = 0;  // Kept: left where it is, not parked
-      continue;
-    }
-    if (StrikeTargets(shot.x, shot.y, OptionRules)) ParkSpentShot(shot);
-  }
-}
-
-// Main shots swerve out and back along bands of their phase clock; the last
-// band of each group is open-ended so a slow shot never freezes in place.
-constexpr StepBand OuterBands[] = {
-    {Within(0, 3), -6, 0},   {Within(4, 6), -6, -3},      {Within(7, 9), -6, -6},  {Within(10, 12), -3, -6},
-    {Within(13, 15), 0, -6}, {Within(16, 18), 1, -6},     {Within(19, 21), 2, -6}, {Within(22, 24), 3, -6},
-    {Within(25, 27), 4, -6}, {Within(28, Endless), 5, -6}};
-constexpr StepBand InnerBands[] = {
-    {Within(0, 3), -6, 0},   {Within(4, 6), -6, -3},  {Within(7, 9), -6, -6},  {Within(10, 12), -3, -6},
-    {Within(13, 15), 0, -6}, {Within(16, 18), 1, -6}, {Within(19, 21), 2, -6}, {Within(22, Endless), 3, -6}};
-
-void SwerveMainShot(MainShotRecord& shot, std::span<const StepBand> bands, int side) {
-  if (const StepBand* band = FindStepBand(bands, shot.phase)) {
-    shot.x += side * band->dx;
-    shot.y += band->dy;
-  }
-}
-
-void RunMainShots() {
-  for (int i = 0; i < MainShotCount; ++i) {
-    MainShotRecord& shot = MainShotPool[i];
-    if (!shot.active) continue;
-    shot.phase += FrameSeconds * 20;
-    const int group = i / MainShotGroup;
-    const int side = group % 2 == 0 ? 1 : -1;
-    if (group < 2)
-      SwerveMainShot(shot, OuterBands, side);
-    else
-      SwerveMainShot(shot, InnerBands, side);
-    if (shot.y < -60) {
-      ParkSpentShot(shot);
-      shot.phase = 0;
-      continue;
-    }
-    StrikeTargets(shot.x, shot.y, MainRules);
-  }
-}
-
 }  // namespace
 
+const WeaponRules FiveWayRules = {WideEnemyABox,   WideEnemyBBox, 100,  {300, 390, 300},
+                                  {100, 250, 100}, 100,           true, false};
+const WeaponRules TripleRules = FiveWayRules;
+const WeaponRules WideRules = {WideEnemyABox, WideEnemyBBox, 100,  {300, 390, 300},
+                               {50, 60, 50},  100,           true, false};
+const WeaponRules OptionRules = {NarrowBox, NarrowBox, 10, {344, 434, 344}, {50, 60, 50}, 10, true, false};
+const WeaponRules MainRules = {NarrowBox, NarrowBox, 100, {340, 430, 340}, {50, 60, 50}, 3, false, true};
 const WeaponRules BombRules = {WideEnemyABox,   WideEnemyABox, 100,  {300, 390, 300},
                                {100, 250, 100}, 100,           true, false};
 
@@ -183,21 +97,7 @@ bool StrikeTargets(int sx, int sy, const WeaponRules& rules) {
 
 void CheckCollisions() {
   PickUp();
-  RunShots(FiveWayShotPool, FiveWayMotion, true, FiveWayRules);
-  RunShots(TripleShotPool, ForwardMotion, false, TripleRules);
-  RunShots(WideShotPool, ForwardMotion, false, WideRules);
-  RunOptionShots();
-  RunMainShots();
-}
-
-void AddScore(int points) {
-  if ((GameMode.mode == 1 || GameMode.mode == 2) && (GameMode.second == 0 || GameMode.second == 1)) {
-    // Widened so that a score near the cap cannot wrap past it.
-    const long long sum = static_cast<long long>(Score) + points;
-    Score = sum > ScoreCap ? ScoreCap : static_cast<int>(sum);
-  }
-  if (Score > ScoreCap) Score = ScoreCap;
-  if (Score > HighScore) HighScore = Score;
+  MovePlayerShots();
 }
 
 void MarkStage1BossHit() {
@@ -244,15 +144,4 @@ void DestroyEnemyCLeftArm(int i) {
 }
 void DestroyEnemyCRightArm(int i) {
   DestroyArm(EnemyCRightArmPool[i]);
-}
-
-void ShowContinuePrompt() {
-  if (PlayerEnergy > 0 || ContinueShown != 0) return;
-  DrawPicture(PlayfieldLeft + 80, 190, PicCONTINU1, 0, 0, 200, 100);
-  ContinueShown = 1;
-  Paused = 1;
-  PlayerAlive = 0;
-  PlayerVelocity = {};
-  // Kept: only records 0 to 38 of the wide shots are parked.
-  for (int i = 0; i <= 38; ++i) ParkShot(WideShotPool[i]);
 }

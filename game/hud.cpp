@@ -1,11 +1,14 @@
-// The score panel: score in large digits, high score and energy in small ones.
+// The score panel (score in large digits, high score and energy in small
+// ones) and the continue prompt.
 #include "game/hud.h"
 
 #include <cstdio>
 
 #include "engine/layout.h"
 #include "game/player.h"
-#include "game/scoring.h"
+#include "game/score.h"
+#include "game/stage.h"
+#include "game/weapons.h"
 #include "world/pictures.h"
 
 void DrawDigits(int value, const char* format, int x, int y, int advance, int slot, int sx, int sy,
@@ -36,4 +39,15 @@ void DrawScorePanel() {
   DrawSmallNumber(HighScore, "%09d", PlayfieldLeft + 160);
   if (PlayerEnergy >= 0) DrawSmallNumber(PlayerEnergy, "%03d", PlayfieldLeft + 280);
   DrawPicture(PlayfieldLeft + 255, 6, PicMYMY, 200, 70, 224, 80);
+}
+
+void ShowContinuePrompt() {
+  if (PlayerEnergy > 0 || ContinueShown != 0) return;
+  DrawPicture(PlayfieldLeft + 80, 190, PicCONTINU1, 0, 0, 200, 100);
+  ContinueShown = 1;
+  Paused = 1;
+  PlayerAlive = 0;
+  PlayerVelocity = {};
+  // Kept: only records 0 to 38 of the wide shots are parked.
+  for (int i = 0; i <= 38; ++i) ParkShot(WideShotPool[i]);
 }

@@ -1,4 +1,5 @@
-// The score panel and the digit strips it shares with the ranking.
+// The score panel, the digit strips it shares with the ranking, and the
+// continue prompt.
 #pragma once
 
 void DrawScorePanel();
@@ -7,3 +8,5 @@ void DrawScorePanel();
 void DrawDigits(int value, const char* format, int x, int y, int advance, int slot, int sx, int sy,
                 int glyphWidth, int glyphHeight);
 void DrawLargeNumber(int value, int x, int y);
+// Once the energy is gone: shows the prompt and holds the game until Y.
+void ShowContinuePrompt();

@@ -6,6 +6,7 @@
 #include "engine/velSound.h"
 #include "platform/window.h"
 #include "world/pictures.h"
+#include "world/sounds.h"
 
 namespace {
 

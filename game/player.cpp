@@ -12,6 +12,7 @@
 #include "game/weapons.h"
 #include "world/angles.h"
 #include "world/pictures.h"
+#include "world/sounds.h"
 
 PlayerVelocityState PlayerVelocity;
 int ShipType;

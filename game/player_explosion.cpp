@@ -62,8 +62,7 @@ void MovePlayerExplosion() {
     r.y += std::sin(r.angle) * r.speed * FrameSeconds;
     if (OffScreen(r.x, r.y, 60)) {
       r.armed = 0;
-      r.x = ParkedX;
-      r.y = ParkedY;
+      ParkAt(r);
     }
   }
 }

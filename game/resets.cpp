@@ -8,7 +8,7 @@
 #include "game/backgrounds.h"
 #include "game/player.h"
 #include "game/scenes.h"
-#include "game/scoring.h"
+#include "game/score.h"
 #include "game/stage.h"
 #include "game/weapons.h"
 #include "platform/clock.h"

@@ -5,8 +5,8 @@
 #include "bullets/bullet_routines.h"
 #include "engine/layout.h"
 #include "foes/foes.h"
+#include "game/collisions.h"
 #include "game/player.h"
-#include "game/scoring.h"
 #include "game/stage.h"
 #include "game/timeline.h"
 

@@ -8,9 +8,10 @@
 #include "engine/velSystem.h"
 #include "foes/foes.h"
 #include "game/backgrounds.h"
+#include "game/collisions.h"
 #include "game/hud.h"
 #include "game/player.h"
-#include "game/scoring.h"
+#include "game/score.h"
 #include "game/stage.h"
 #include "game/weapons.h"
 

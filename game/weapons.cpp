@@ -6,7 +6,7 @@
 #include "engine/layout.h"
 #include "game/player.h"
 #include "world/angles.h"
-#include "world/pictures.h"
+#include "world/sounds.h"
 
 PlayerShotRecord TripleShotPool[TripleShotCount];
 PlayerShotRecord WideShotPool[WideShotCount];

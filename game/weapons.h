@@ -57,6 +57,8 @@ void SpawnFiveWayShot(int a, int b, int c, int d, int e, int f);
 void SpawnOptionShot(int pod, int k);
 void SpawnBomb(int i);
 
+// Moves the player's shots a frame, each striking what it meets.
+void MovePlayerShots();
 void DrawPlayerShots();
 void DrawBombs();
 void UpdateBombs();

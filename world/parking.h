@@ -26,6 +26,20 @@ constexpr float OverlayParkedX = -100;
 constexpr int PixelParkedX = -500;
 constexpr int PixelParkedY = 500;
 
+// Sends a record to a parking place, leaving its flags to the caller.
+template <class Record>
+void ParkAt(Record& r, float x = ParkedX, float y = ParkedY) {
+  r.x = x;
+  r.y = y;
+}
+
+// Makes a record idle at a parking place.
+template <class Record>
+void ParkRecord(Record& r, float x = ParkedX, float y = ParkedY) {
+  r.active = 0;
+  ParkAt(r, x, y);
+}
+
 // Three degrees below the +x axis: the heading an idle bullet or fragment of
 // the ship's explosion waits with.
 constexpr float IdleAngle = Radians(-3);

@@ -1,6 +1,6 @@
-// The game's pictures and sounds: one slot variable per loaded picture (the
-// k-th picture of the load order lands in slot 4 + k), the two sound slots,
-// and the draw and play helpers that skip anything whose load failed.
+// The game's pictures: one slot variable per loaded picture (the k-th picture
+// of the load order lands in slot 4 + k), and the draw helper that skips a
+// picture whose load failed. The sounds are in world/sounds.h.
 #pragma once
 
 // Load order of the pictures: the first block, then the two sounds, then the
@@ -264,9 +264,6 @@ VELKOR_PICTURES_FRONT(VELKOR_DECLARE_SLOT)
 VELKOR_PICTURES_BACK(VELKOR_DECLARE_SLOT)
 #undef VELKOR_DECLARE_SLOT
 
-extern int SoundShot;
-extern int SoundBom;
-
 // The slot a picture gets when its file could not be loaded.
 constexpr int NoPicture = -1;
 constexpr int PictureCount = 248;
@@ -274,5 +271,3 @@ constexpr int PictureCount = 248;
 // A blit of a loaded picture, colour-keyed and clipped to the playfield; a
 // picture that failed to load draws nothing.
 void DrawPicture(int x, int y, int slot, int sx1, int sy1, int sx2, int sy2);
-// Restarts a sound effect; a sound that failed to load stays silent.
-void PlayEffect(int slot);

@@ -6,6 +6,7 @@
 #include "game/stage.h"
 #include "game/weapons.h"
 #include "tests/game/game_fixture.h"
+#include "world/sounds.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/ending.h"
 #include "game/player.h"
 #include "game/scenes.h"
-#include "game/scoring.h"
+#include "game/score.h"
 #include "game/stage.h"
 #include "game/weapons.h"
 #include "tests/game/game_fixture.h"

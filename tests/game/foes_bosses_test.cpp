@@ -13,6 +13,7 @@
 #include "game/stage.h"
 #include "tests/game/game_fixture.h"
 #include "world/pictures.h"
+#include "world/sounds.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include "engine/velSound.h"
 #include "engine/velSystem.h"
 #include "foes/foes.h"
+#include "game/collisions.h"
 #include "game/player.h"
-#include "game/scoring.h"
+#include "game/score.h"
 #include "game/weapons.h"
 #include "tests/game/game_fixture.h"
-#include "world/pictures.h"
+#include "world/sounds.h"
 
 namespace {
 

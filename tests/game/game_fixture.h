@@ -11,7 +11,7 @@
 #include "game/player.h"
 #include "game/resets.h"
 #include "game/scenes.h"
-#include "game/scoring.h"
+#include "game/score.h"
 #include "platform/keys.h"
 #include "platform/surface.h"
 #include "tests/harness/harness.h"

@@ -4,7 +4,7 @@
 
 #include "game/player.h"
 #include "game/scenes.h"
-#include "game/scoring.h"
+#include "game/score.h"
 #include "game/stage.h"
 #include "tests/game/game_fixture.h"
 

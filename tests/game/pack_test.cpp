@@ -11,7 +11,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "tests/harness/harness.h"
-#include "world/pictures.h"
+#include "world/sounds.h"
 
 namespace {
 

@@ -6,10 +6,12 @@
 #include "engine/layout.h"
 #include "engine/velSystem.h"
 #include "foes/foes.h"
+#include "game/collisions.h"
+#include "game/hud.h"
 #include "game/player.h"
 #include "game/resets.h"
 #include "game/scenes.h"
-#include "game/scoring.h"
+#include "game/score.h"
 #include "game/stage.h"
 #include "tests/game/game_fixture.h"
 

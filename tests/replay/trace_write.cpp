@@ -13,7 +13,7 @@
 #include "engine/velSystem.h"
 #include "foes/foes.h"
 #include "game/player.h"
-#include "game/scoring.h"
+#include "game/score.h"
 #include "game/stage.h"
 #include "game/weapons.h"
 #include "platform/surface.h"

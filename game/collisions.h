@@ -1,16 +1,6 @@
-// Score, collisions of the player's shots and pickups, and the continue prompt.
+// The collision step: pickups, and what the player's shots and bombs strike.
 #pragma once
 #include "world/hit_box.h"
-
-struct GameModeState {
-  int mode = 0;
-  int second = 0;
-};
-
-extern int Score;
-extern int HighScore;
-extern GameModeState GameMode;
-constexpr int ScoreCap = 999999999;
 
 // How one kind of player shot hurts what it meets. Boss entries are indexed
 // by BossIndex (Stage1, Stage2, Stage3).
@@ -24,14 +14,14 @@ struct WeaponRules {
   bool spentOnBoss;
   bool sparks;
 };
-extern const WeaponRules BombRules;
+extern const WeaponRules FiveWayRules, TripleRules, WideRules, OptionRules, MainRules, BombRules;
 
 // Tests one shot at (sx, sy) against the enemies and the bosses, scoring and
 // draining; true when a boss hit used the shot up.
 bool StrikeTargets(int sx, int sy, const WeaponRules& rules);
 
+// Pickups, then the player's shots moved and striking.
 void CheckCollisions();
-void AddScore(int points);
 void MarkStage1BossHit();
 void MarkStage2BossHit();
 void MarkStage3BossHit();
@@ -42,4 +32,3 @@ void DestroyEnemyB(int i);
 void DestroyEnemyC(int i);
 void DestroyEnemyCLeftArm(int i);
 void DestroyEnemyCRightArm(int i);
-void ShowContinuePrompt();
