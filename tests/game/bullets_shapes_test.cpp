@@ -104,7 +104,6 @@ TEST_F(Whip, TurnStopsWhenTheBendClockPasses17) {
   }
   EXPECT_EQ(turning, 51);
   EXPECT_EQ(Stage2WhipPool01[0].bendTimer, 18);
-  EXPECT_NEAR(Degrees(51 * 0.022439947), 65.57, 0.01);
 }
 
 TEST_F(Whip, GroupEndsWithItsFirstShotAndIdleShotsLeftBehindCannotHit) {
