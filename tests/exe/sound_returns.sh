@@ -15,9 +15,9 @@
 #              away in play: said; added again: heard.
 #   blink      the only sink is taken away in play: said; added again, it
 #              goes again the moment the game's stream appears, while the
-#              game is still taking it: said, unless the game was quicker;
-#              added again a second later: said, and heard within three
-#              seconds.
+#              game is still taking the device: never said to be back once
+#              gone; added again a second later: said to be back, and heard
+#              within three seconds.
 #   late       no server and no sound card at the start (and SDL's drivers
 #              left to choose): said in one line; the server starts three
 #              seconds later: heard within about two seconds.
@@ -226,8 +226,8 @@ case $mode in
     listen=3 heard "the output is back"
     [ "$(tail -n +$((before + 1)) "$dir/err")" = "VELKOR: $back" ] ||
       fail "the game was to say that the sound is back once the output returned, and only then"
-    # The second loss is said unless the game had said the device was back
-    # before it: lost and back in turn.
+    # The second loss is said only where the game had taken the device
+    # before it went: lost and back in turn.
     lines=()
     for ((i = 0; i < (before + 1) / 2; i++)); do lines+=("$lost" "$back"); done
     end_saying "${lines[@]}"
