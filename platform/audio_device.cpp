@@ -38,6 +38,16 @@ size_t songBytes = 0;
 unsigned songTicket = 0;
 Mix_Music* madeSong = nullptr;
 
+// Set on whichever thread SDL tells of an output device removed (the
+// device's own audio thread, or its driver's). Watched from just before each
+// device opens until it is closed: a device may go while the attempt is
+// still making ready with it, before the main thread takes it.
+std::atomic<bool> removed{false};
+int WatchRemoval(void*, SDL_Event* e) {
+  if (e->type == SDL_AUDIODEVICEREMOVED && !e->adevice.iscapture) removed.store(true);
+  return 0;
+}
+
 // ALSA writes every failure to standard error as it happens, some eight
 // lines of its own for a machine with no sound card; the game says what is
 // missing in one line of its own instead.
@@ -114,11 +124,14 @@ DeviceAttempt Open() {
     if (server == Server::Silent) return DeviceAttempt::Unanswered;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return DeviceAttempt::NoDevice;
+  removed.store(false);
+  SDL_AddEventWatch(WatchRemoval, nullptr);
   // SDL_mixer forgets its soundfont whenever it closes, and takes the
   // synthesiser for one only if a soundfont is there as it opens: every
   // device is given the game's before it opens.
   if (soundfont[0]) Mix_SetSoundFonts(soundfont);
   if (Mix_OpenAudioDevice(DeviceFrequency, DeviceFormat, DeviceChannels, 1024, nullptr, 0) != 0) {
+    SDL_DelEventWatch(WatchRemoval, nullptr);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return DeviceAttempt::NoDevice;
   }
@@ -136,6 +149,7 @@ void Attempt() {
 }
 
 void Close() {
+  SDL_DelEventWatch(WatchRemoval, nullptr);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   Work closing = Work::Closing;
@@ -212,6 +226,8 @@ void LetDeviceGo() {
   if (!work.compare_exchange_strong(idle, Work::Closing)) return;
   if (!Run(Close)) Close();
 }
+
+bool DeviceRemoved() { return removed.load(); }
 
 bool DeviceThreadsDone(int waitMs) { return !Busy(Await(waitMs)); }
 

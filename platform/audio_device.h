@@ -43,6 +43,9 @@ void StartDeviceAttempt(const DeviceSetup& setup);
 // With Opened, `song` is the song made for the device (null if none or it
 // failed) and `songTicket` the ticket it was made for.
 DeviceAttempt TakeDeviceAttempt(int waitMs = 0, Mix_Music** song = nullptr, unsigned* songTicket = nullptr);
+// True once SDL has told of an output device removed since the device that
+// the last attempt opened began to open (the device is then lost).
+bool DeviceRemoved();
 // Closes the mixer and SDL's audio on a thread of their own; whatever plays
 // on them must be halted and freed first.
 void LetDeviceGo();

@@ -1,8 +1,9 @@
 // The sound device's life. The device is opened and closed off the main
 // thread (audio_device.cpp); here the main thread decides when, says what
-// happened, and keeps watch: SDL tells of a device removed, and a device
-// that, once steady, takes no samples for a second and a half, as one whose
-// sound server went away may do without a word from SDL, is lost too.
+// happened, and keeps watch: SDL tells of a device removed (even before the
+// main thread takes it), and a device that takes no samples for a while, as
+// one whose sound server went away may do without a word from SDL, is lost
+// too.
 #include "platform/audio_keeper.h"
 
 #include <SDL.h>
@@ -25,33 +26,28 @@ namespace {
 bool open = false;
 bool device = false;  // a real mixer behind the buffers
 bool deviceMissing = false;
-bool wanted = false;     // sound is on but no device is open: one is looked for
-bool hadDevice = false;  // the device looked for was lost, rather than never there
-bool missingSaid = false;
+bool wanted = false;  // sound is on but no device is open: one is looked for
+// The last thing said of the device: nothing yet, that none is there (and
+// why), that it was lost, or that it is there.
+enum class Said { Nothing, Missing, Lost, There };
+Said said = Said::Nothing;
 bool driverNamed = false;  // SDL_AUDIODRIVER was set here, to the lost device's driver
 uint32_t lastTryMs = 0;
 constexpr uint32_t RetryMs = 1000;  // a missing device is looked for once a second
 char driver[32] = "";  // the audio driver the device was opened on
-
-// Set on whichever thread SDL tells of the device's removal; a window's pump
-// might take the event before the game sees it, and a headless run never
-// reads the queue.
-std::atomic<bool> removed{false};
-int WatchRemoval(void*, SDL_Event* e) {
-  if (e->type == SDL_AUDIODEVICEREMOVED && !e->adevice.iscapture) removed.store(true);
-  return 0;
-}
 
 // Counted on the audio thread each time the device takes samples.
 std::atomic<unsigned> beats{0};
 void Beat(void*, Uint8*, int) { beats.fetch_add(1, std::memory_order_relaxed); }
 
 // The watch on the beats, in real time (the game's clock may be a test's).
-// It starts once the device takes samples steadily (a PulseAudio stream may
-// take its first and then nothing for well over a second). A device quiet
-// for StallMs while the game looked on is lost; when the game itself was
-// away (stopped, or busy) for a while, the watch starts over.
-constexpr std::chrono::milliseconds StallMs{1500}, AwayMs{250};
+// A device quiet for StallMs while the game looked on is lost, or before it
+// takes samples steadily, for FirstBuffersMs: a PulseAudio stream on a null
+// sink takes its first and then nothing for up to two seconds (the sink
+// plays in blocks of two seconds until a stream comes), and a sound server
+// may pause for over a second on top of that. When the game itself was away
+// (stopped, or busy) for a while, the watch starts over.
+constexpr std::chrono::milliseconds StallMs{1500}, FirstBuffersMs{4000}, AwayMs{250};
 constexpr unsigned SteadyBeats = 4;
 using Clock = std::chrono::steady_clock;
 Clock::time_point quietSince, lastLook;
@@ -73,7 +69,7 @@ bool Stalled() {
   }
   lastLook = now;
   steady = steady || b - firstBeat >= SteadyBeats;
-  return steady && now - quietSince >= StallMs;
+  return now - quietSince >= (steady ? StallMs : FirstBuffersMs);
 }
 
 void Say(const char* line) { std::fprintf(stderr, "VELKOR: %s\n", line); }
@@ -83,7 +79,6 @@ void Say(const char* line) { std::fprintf(stderr, "VELKOR: %s\n", line); }
 void LetGo() {
   ReleaseMusicDevice();
   Mix_HaltChannel(-1);
-  SDL_DelEventWatch(WatchRemoval, nullptr);
   LetDeviceGo();
   device = false;
 }
@@ -120,8 +115,6 @@ void Settle(int waitMs, bool started = false) {
         LetDeviceGo();
         return;
       }
-      removed.store(false);
-      SDL_AddEventWatch(WatchRemoval, nullptr);
       Mix_SetPostMix(Beat, nullptr);
       StartWatch();
       if (const char* d = SDL_GetCurrentAudioDriver()) SDL_strlcpy(driver, d, sizeof driver);
@@ -130,17 +123,20 @@ void Settle(int waitMs, bool started = false) {
       Mix_AllocateChannels(SoundChannelsTaken());
       device = true;
       wanted = false;
-      if (hadDevice)
-        Say("the sound device is back");
-      else if (missingSaid)
-        Say("a sound device is there now; the game is heard from here on");
-      missingSaid = false;
+      // A device already gone is not said to be there: the watch finds it lost.
+      if (!DeviceRemoved()) {
+        if (said == Said::Lost)
+          Say("the sound device is back");
+        else if (said == Said::Missing)
+          Say("a sound device is there now; the game is heard from here on");
+        said = Said::There;
+      }
       RestoreMusicDevice(song, ticket);
       return;
   }
-  if (why && wanted && !missingSaid) {
+  if (why && wanted && said == Said::Nothing) {
     Say(why);
-    missingSaid = true;
+    said = Said::Missing;
   }
 }
 
@@ -158,7 +154,7 @@ bool OpenAudio() {
   // their usual effect and end the run at once.
   if (Headless()) SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
   wanted = true;
-  hadDevice = missingSaid = false;
+  said = Said::Nothing;
   // A device that is there opens in a few milliseconds, before the first
   // sound is made; one that takes longer is taken when it comes. An attempt
   // left from a sound closed before is taken (and let go) first.
@@ -189,10 +185,11 @@ void CloseAudio() {
 void KeepAudioDevice() {
   if (device) {
     const bool stalled = Stalled();
-    if (!removed.load() && !stalled) return;
-    Say("the sound device was lost; the game plays on silently until it is back");
+    if (!DeviceRemoved() && !stalled) return;
+    if (said != Said::Lost) Say("the sound device was lost; the game plays on silently until it is back");
+    said = Said::Lost;
     LetGo();
-    wanted = hadDevice = missingSaid = true;
+    wanted = true;
     lastTryMs = Milliseconds();
     // Looked for again on the same driver only: the sound server's own fails
     // in well under a millisecond while its server is away, where the next

@@ -21,10 +21,12 @@ bool AudioDeviceOpen();
 // headless without sound).
 bool AudioMixed();
 // Called by the message pump (through PollMusic). A device missing at the
-// start, or lost later (removed, or taking no samples for a second and a
-// half), is said once on standard error in the game's own words and looked
-// for again at most once a second; its coming is said once too. The song
-// lets go of a lost device and takes the next (music_device.h).
+// start, or lost later (removed, even while it was being taken, or taking no
+// samples for a second and a half, four seconds over its first buffers), is
+// said once on standard error in the game's own words and looked for again
+// at most once a second; its coming is said once too, never for a device
+// already gone. The song lets go of a lost device and takes the next
+// (music_device.h).
 void KeepAudioDevice();
 // Tests: make OpenAudio fail as if the machine had no sound device.
 void SetAudioDeviceMissing(bool missing);

@@ -13,6 +13,11 @@
 #   no-output  a PulseAudio server with no output at all (no sink) at the
 #              start: said; a sink is added: heard; the only sink is taken
 #              away in play: said; added again: heard.
+#   blink      the only sink is taken away in play: said; added again, it
+#              goes again the moment the game's stream appears, while the
+#              game is still taking the device: never said to be back once
+#              gone; added again a second later: said to be back, and heard
+#              within three seconds.
 #   late       no server and no sound card at the start (and SDL's drivers
 #              left to choose): said in one line; the server starts three
 #              seconds later: heard within about two seconds.
@@ -180,6 +185,52 @@ case $mode in
     heard "the output is back"
     end_saying "the sound server has no output (no sound card, and no sink); the game plays on silently until it has one" \
       "$appeared" "$lost" "$back"
+    ;;
+  blink)
+    start_pulse
+    play
+    wait_for 60 streams || fail "the game opened no stream on the server"
+    sleep 2
+    pactl unload-module module-null-sink
+    wait_for 10 saying "$lost" || fail "the game did not say that its only output went"
+    echo "the only output is taken away: the game says so"
+    # The game's next stream, the moment the server makes it (while the game
+    # is still taking the device, making the song for it): the output goes
+    # again. Every pactl run is an event too, which shows the watch is on.
+    exec {events}< <(exec timeout 30 pactl subscribe)
+    subscriber=$!
+    for ((i = 0; i < 20; i++)); do
+      pactl info >/dev/null 2>&1
+      read -r -t 0.5 -u "$events" _ && break
+    done
+    [ "$i" -lt 20 ] || fail "the server's events could not be watched"
+    pactl load-module module-null-sink >/dev/null
+    blinked=''
+    while read -r -t 10 -u "$events" event; do
+      if [[ $event == *"'new' on sink-input"* ]]; then
+        pactl unload-module module-null-sink
+        blinked=1
+        break
+      fi
+    done
+    kill "$subscriber"
+    exec {events}<&-
+    [ -n "$blinked" ] || fail "the game opened no stream on the output added"
+    echo "the output went again as the game's stream appeared"
+    sleep 1
+    alive
+    before=$(wc -l <"$dir/err")
+    pactl load-module module-null-sink >/dev/null
+    # The null sink first plays what it is given two seconds after it is
+    # loaded: a game that looks for it within a second is heard then.
+    listen=3 heard "the output is back"
+    [ "$(tail -n +$((before + 1)) "$dir/err")" = "VELKOR: $back" ] ||
+      fail "the game was to say that the sound is back once the output returned, and only then"
+    # The second loss is said only where the game had taken the device
+    # before it went: lost and back in turn.
+    lines=()
+    for ((i = 0; i < (before + 1) / 2; i++)); do lines+=("$lost" "$back"); done
+    end_saying "${lines[@]}"
     ;;
   late)
     # SDL tries its drivers in turn; ALSA, on a configuration with no card,
