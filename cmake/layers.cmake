@@ -48,6 +48,7 @@ function(velkor_check_layers)
     VERBATIM)
   add_custom_target(velkor_layers ALL DEPENDS ${stamp})
 
+  # Every target of every folder waits for it.
   set(folders ${CMAKE_SOURCE_DIR})
   while(folders)
     list(POP_FRONT folders folder)
