@@ -1,13 +1,15 @@
-# The layers: which of our folders each part of the game may include. The
-# build runs this check before it compiles the game (CMakeLists.txt), and an
-# include that breaks a rule fails the build with one line naming the file,
-# the include and the rule.
+# The layers: which of our folders each part of the game may include. Every
+# target of the build waits for the check (layers.sh), which asks the compiler
+# what each translation unit includes, with the unit's own flags; an include
+# that breaks a rule fails the build with one line naming the file, the
+# include and the rule.
 #
 # Each row names a place, a folder or a file at the top, and what its files
-# may include besides their own folder: folders (ending in /) or single files.
-# Nothing else of ours: tests/ and bench/ are not places here, and may include
-# anything. A call that has to run upwards goes through a door, declared in
-# the lower folder and defined in the upper one (engine/game_doors.h,
+# may include besides their own folder: folders (ending in /) or single
+# files; "*" is anything (the tests and the bench). A folder of ours that the
+# compiler reads and no row names fails the check until it is given a row. A
+# call that has to run upwards goes through a door, declared in the lower
+# folder and defined in the upper one (engine/game_doors.h,
 # foes/stage_door.h), so that no row needs an exception.
 set(VELKOR_LAYERS
   "platform/:"
@@ -17,98 +19,46 @@ set(VELKOR_LAYERS
   "bullets/: engine/ world/ foes/"
   "game/: engine/ world/ foes/ bullets/ platform/"
   "assets/: platform/"
-  "main.cpp: engine/ platform/ assets/pack.h")
+  "main.cpp: engine/ platform/ assets/pack.h"
+  "tests/: *"
+  "bench/: *")
 
-set(VELKOR_LAYER_SOURCES *.c *.cc *.cpp *.h *.hpp *.inc)
+# The check reads every unit's command from compile_commands.json.
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# The files of a place of the table, relative to root.
-function(velkor_place_files root place out)
-  if(NOT place MATCHES "/$")
-    set(${out} "${place}" PARENT_SCOPE)
-    return()
+# Called at the end of the top CMakeLists.txt, once every target is made: the
+# check runs before anything else is built, and again whenever the table,
+# the set of units or their flags, or any file of ours it read changes.
+function(velkor_check_layers)
+  set(stamp ${CMAKE_BINARY_DIR}/layers.stamp)
+  # Clang also lists the includes it skips because their header was read
+  # already (see layers.sh).
+  set(extra "")
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(extra -fshow-skipped-includes)
   endif()
-  list(TRANSFORM VELKOR_LAYER_SOURCES PREPEND "${root}/${place}" OUTPUT_VARIABLE globs)
-  if(CMAKE_SCRIPT_MODE_FILE)
-    file(GLOB_RECURSE files RELATIVE "${root}" ${globs})
-  else()
-    file(GLOB_RECURSE files RELATIVE "${root}" CONFIGURE_DEPENDS ${globs})
-  endif()
-  list(SORT files)
-  set(${out} "${files}" PARENT_SCOPE)
-endfunction()
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/layers.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${stamp}
+            "${extra}" ${VELKOR_LAYERS}
+    DEPENDS ${CMAKE_BINARY_DIR}/compile_commands.json ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/layers.cmake
+            ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/layers.sh
+    DEPFILE ${stamp}.d
+    COMMENT "Checking the layers' includes"
+    VERBATIM)
+  add_custom_target(velkor_layers ALL DEPENDS ${stamp})
 
-# The files of every place, relative to root.
-function(velkor_layer_files root out)
-  set(all "")
-  foreach(row IN LISTS VELKOR_LAYERS)
-    string(REGEX REPLACE ":.*" "" place "${row}")
-    velkor_place_files("${root}" "${place}" files)
-    list(APPEND all ${files})
-  endforeach()
-  set(${out} "${all}" PARENT_SCOPE)
-endfunction()
-
-# Prints a line for each include that breaks its place's rule, and fails
-# after them if there was any. An include is read as the compiler finds it: a
-# quoted name beside the including file first, then any name from the top of
-# the tree (the one include root), so "../game/x.h" and <game/x.h> count as
-# game/x.h; a name found in neither place is the system's.
-function(velkor_check_layers root)
-  set(faults 0)
-  foreach(row IN LISTS VELKOR_LAYERS)
-    string(REGEX MATCH "^([^:]+):(.*)$" _ "${row}")
-    set(place "${CMAKE_MATCH_1}")
-    string(STRIP "${CMAKE_MATCH_2}" rule)
-    separate_arguments(allowed UNIX_COMMAND "${rule}")
-    if(place MATCHES "/$")
-      list(PREPEND allowed "${place}")
-    endif()
-    list(JOIN allowed " " shown)
-    velkor_place_files("${root}" "${place}" files)
-    foreach(file IN LISTS files)
-      get_filename_component(dir "${file}" DIRECTORY)
-      if(dir)
-        string(APPEND dir "/")
+  # Every target of every folder waits for it.
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      if(NOT target STREQUAL "velkor_layers")
+        add_dependencies(${target} velkor_layers)
       endif()
-      file(STRINGS "${root}/${file}" lines)
-      set(number 0)
-      foreach(line IN LISTS lines)
-        math(EXPR number "${number} + 1")
-        if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)")
-          continue()
-        endif()
-        set(name "${CMAKE_MATCH_2}")
-        if(CMAKE_MATCH_1 STREQUAL "\"" AND EXISTS "${root}/${dir}${name}")
-          set(target "${dir}${name}")
-        elseif(EXISTS "${root}/${name}")
-          set(target "${name}")
-        else()
-          continue()
-        endif()
-        cmake_path(NORMAL_PATH target)
-        set(ok FALSE)
-        foreach(entry IN LISTS allowed)
-          string(FIND "${target}" "${entry}" at)
-          if(target STREQUAL entry OR (entry MATCHES "/$" AND at EQUAL 0))
-            set(ok TRUE)
-          endif()
-        endforeach()
-        if(NOT ok)
-          string(STRIP "${line}" line)
-          message("${file}:${number}: ${line} breaks the layers: ${place} may include ${shown} "
-                  "(cmake/layers.cmake)")
-          math(EXPR faults "${faults} + 1")
-        endif()
-      endforeach()
     endforeach()
-  endforeach()
-  if(faults)
-    message(FATAL_ERROR "${faults} include(s) break the layers")
-  endif()
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+  endwhile()
 endfunction()
-
-# cmake -DVELKOR_ROOT=<source tree> -P layers.cmake
-if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  cmake_minimum_required(VERSION 3.25)
-  velkor_check_layers("${VELKOR_ROOT}")
-endif()
