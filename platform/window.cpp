@@ -155,14 +155,15 @@ bool CreateGameWindow(const WindowDesc& desc) {
     // screen, dragged, or out of full screen again): the picture is scaled
     // into whatever it is given. A window of fixed size is floated by tiling
     // window managers and, out of full screen, kept at the desktop's size,
-    // which may hang past the screen's edge and over its bars.
-    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    // which may hang past the screen's edge and over its bars. It is made
+    // hidden and shown once whole.
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = desc.clientWidth,
         height = desc.clientHeight;
     if (desc.fullScreen) {
-      // A borderless window over the whole desktop, made full screen: the
-      // picture is scaled into it with black bars.
-      flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
+      // A borderless window over the whole desktop, made full screen below:
+      // the picture is scaled into it with black bars.
+      flags |= SDL_WINDOW_BORDERLESS;
       x = y = 0;
       GetDesktopSize(width, height);
     }
@@ -176,13 +177,18 @@ bool CreateGameWindow(const WindowDesc& desc) {
                                     desc.clientWidth, desc.clientHeight);
     }
     if (!w.texture) return FailSdl("the game window cannot be drawn in");
-    // Once the renderer is made, which may make the window anew. The picture's
-    // size is the least a window manager should offer, but SDL on Wayland
-    // also holds the window's own buffer to it whatever size the compositor
-    // gives, and a tiling compositor then cuts what falls outside the tile.
+    // Once the renderer is made, which may make the window anew, and before
+    // the window is full screen, where SDL gives a window manager no least
+    // size (one that takes the game out of full screen then finds none). The
+    // picture's size is the least a window manager should offer, but SDL on
+    // Wayland also holds the window's own buffer to it whatever size the
+    // compositor gives, and a tiling compositor then cuts what falls outside
+    // the tile.
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") != 0)
       SDL_SetWindowMinimumSize(w.window, desc.clientWidth, desc.clientHeight);
+    if (desc.fullScreen) SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!w.icon.pixels.empty()) SetSdlIcon(w.window, w.icon);
+    SDL_ShowWindow(w.window);
     SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
     SDL_RenderClear(w.renderer);
     SDL_RenderPresent(w.renderer);
