@@ -2,11 +2,13 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -27,15 +29,25 @@ namespace plat {
 namespace {
 
 // Set by SDL's events as they are sent, before its queue (of 65,535
-// events) takes them or, when full, drops them: a request to close (the
-// window's close button, SIGINT or SIGTERM, which SDL turns into SDL_QUIT)
-// is never lost, however many events came while nothing read the queue.
+// events) takes them or, when full, drops them, and by SIGINT and SIGTERM:
+// a request to close (the window's close button or a signal) is never lost,
+// however many events came while nothing read the queue.
 std::atomic<bool> closeAsked{false};
+// Until the window is made there is nothing to close: a signal ends the game
+// at once, holding nothing the system does not free (the lock, the display's
+// connection).
+std::atomic<bool> windowMade{false};
 
 int NoteClose(void*, SDL_Event* e) {
   if (e->type == SDL_QUIT || (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_CLOSE))
     closeAsked.store(true);
   return 0;
+}
+
+// On whichever thread the signal finds: it only sets a flag, or ends the game.
+void OnCloseSignal(int) {
+  if (!windowMade.load()) _exit(0);
+  closeAsked.store(true);
 }
 
 // SDL's waiting events into the window's ring, and a close asked for since.
@@ -198,6 +210,7 @@ bool CreateGameWindow(const WindowDesc& desc) {
   DestroySurface(w.screen);
   w.screen = CreateSurface(desc.clientWidth, desc.clientHeight);
   w.exists = true;
+  windowMade.store(true);
   LoadKeyScript();
   w.mouseHeld[0] = w.mouseHeld[1] = false;
   PostMessage(MsgActivateApp, 1);
@@ -272,6 +285,20 @@ bool CloseRequested() {
   // and click however long the work runs.
   TakeSdlEvents();
   return W().queue.Waits(MsgClose);
+}
+
+bool CloseAsked() { return closeAsked.load(); }
+
+void CloseOnSignals() {
+  if (Headless()) return;
+  for (const int which : {SIGINT, SIGTERM}) {
+    struct sigaction action {};
+    sigaction(which, nullptr, &action);
+    if (action.sa_handler != SIG_DFL) continue;
+    action.sa_handler = OnCloseSignal;
+    action.sa_flags = SA_RESTART;
+    sigaction(which, &action, nullptr);
+  }
 }
 
 intptr_t DispatchMessage(const Message& m) {

@@ -91,6 +91,12 @@ void WaitMessage();
 // that runs long before the queue is read again. The platform's waiting
 // events are taken into the queue first, so that none is lost meanwhile.
 bool CloseRequested();
+// SIGINT and SIGTERM from this call on, for the program's first line: until
+// the window is made they end the game at once with 0, then they ask it to
+// close, as its close button does. SDL then keeps its own handler out (it
+// takes a signal only where none was set). Headless, and where a signal was
+// ignored when the game started, the signals keep what they had.
+void CloseOnSignals();
 // Calls the window procedure for the message (or returns 0 without a window).
 intptr_t DispatchMessage(const Message& m);
 // What a procedure returns for messages it does not handle itself.

@@ -52,6 +52,9 @@ void QueueMouseButton(int button, bool down, bool doubleClick);
 void ReleaseHeldButtons();
 void ClampToClient(int& x, int& y);
 void TranslateSdlEvent(const SDL_Event& e);
+// Whether a close was asked for (the close button, SIGINT or SIGTERM) that
+// the queue has not taken yet.
+bool CloseAsked();
 
 // Shows the screen surface in the window again, scaled to the window's size.
 void ShowScreen();

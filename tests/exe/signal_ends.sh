@@ -5,26 +5,51 @@
 # while it loads a pack whose every picture is of the largest size, which it
 # leaves within a second. The signal comes once the game has opened the last
 # picture it loads (the first, while loading), which also shows that it ran.
-# And in a real window on an X display of its own (Xvfb): the game is held
-# still as soon as it opens its first picture while 100,000 pointer motions
-# come over its window, more than SDL's own queue of events holds, then one
-# SIGTERM comes after them and the game goes on: that one signal ends it
-# cleanly and at once.
+# Then in a real window on an X display of its own (Xvfb):
+#  - a signal at moments all through the game's life, from its first picture
+#    (the icon, read before the window is made) on: before the window, while
+#    it is made, through the load and at the title. Each ends the game with 0
+#    within two seconds, leaving no process and no file behind, and no lock:
+#    every copy runs in the same network namespace, where a copy that found
+#    the lock taken would leave at once, opening nothing.
+#  - the game held still as soon as it opens its first picture while 100,000
+#    pointer motions come over its window, more than SDL's own queue of
+#    events holds, then one SIGTERM comes after them and the game goes on:
+#    that one signal ends it cleanly and at once.
 # Each copy of the game runs beside a pack of its own, which no other test
 # opens.
 # Usage: signal_ends.sh RUNNER EXECUTABLE...
 set -u
+here=$(dirname "$0")
+source "$here/isolate.sh"
+if [ "${1:-}" != --inside ]; then exec "${isolate[@]}" "$0" --inside "$@"; fi
+shift
 runner=$1
 shift
-source "$(dirname "$0")/isolate.sh"
-source "$(dirname "$0")/pack_files.sh"
-source "$(dirname "$0")/private_x.sh"
+source "$here/pack_files.sh"
+source "$here/private_x.sh"
 work=$(mktemp -d)
 xvfb_pid= runner_pid=
 trap '[ -n "$runner_pid" ] && kill $runner_pid 2>/dev/null; [ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null;
       wait; rm -rf "$work"' EXIT
 picture 4096 24 "$work/largest.bmp"
+mkdir "$work/run" "$work/tmp"
 status=0
+
+# What the game's copy runs with in a window on the X display.
+on_x=(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u VELKOR_HEADLESS SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/run"
+      TMPDIR="$work/tmp")
+
+# The state of a process as /proc tells it: T while it is held still.
+state() { awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null; }
+held_still() {  # PID: true once it is, false after half a minute
+  local i
+  for ((i = 0; i < 600; i++)); do
+    [ "$(state "$1")" = T ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
 
 for exe in "$@"; do
   # A copy of the game beside its pack, and one beside a pack whose every
@@ -43,7 +68,7 @@ for exe in "$@"; do
       esac
       number=$(kill -l "$sig")
       read -r code seconds peak opened since < <(env "${settings[@]}" "$runner" --signal "$number" 30 2048 \
-        "$(dirname "$game")/$watched" "${isolate[@]}" "$game" 2>/dev/null </dev/null)
+        "$(dirname "$game")/$watched" "$game" 2>/dev/null </dev/null)
       verdict=ok
       if [ "$opened" != 1 ]; then verdict="never loaded the pack"
       elif awk "BEGIN { exit !($since > $bound) }"; then verdict="took longer than $bound s"
@@ -54,51 +79,70 @@ for exe in "$@"; do
     done
   done
 
+  game=$work/plain/$(basename "$exe")
+  if ! start_xvfb "$work/display" -screen 0 1280x1024x24; then
+    echo "$(basename "$exe") in a window on X: no X display"
+    status=1
+    continue
+  fi
+
+  # Signalled so many ms after the icon is opened, SIGTERM and SIGINT in turn.
+  n=0
+  for ms in 0 1 2 3 5 8 13 20 40 80 150 300 500 800 1200 2000; do
+    sig=TERM
+    [ $((n++ % 2)) = 1 ] && sig=INT
+    read -r code _ _ opened since < <("${on_x[@]}" VELKOR_KEYS=60000:27 "$runner" --signal "$(kill -l $sig)+$ms" 30 \
+      2048 "$work/plain/IMAGE/MAIN.BMP" "$game" 2>/dev/null </dev/null)
+    took=$(awk -v since="$since" -v ms=$ms 'BEGIN { printf "%.2f", since - ms / 1000 }')
+    left=$(find "$work/run" "$work/tmp" -mindepth 1)
+    verdict=ok
+    if [ "$opened" != 1 ]; then verdict="never ran"
+    elif [ "$code" != 0 ]; then verdict="not a clean shutdown"
+    elif awk "BEGIN { exit !($took > 2) }"; then verdict="took longer than 2 s"
+    elif [ -n "$(copies_running "$game")" ]; then verdict="left a process"
+    elif [ -n "$left" ]; then verdict="left files: $left"
+    fi
+    echo "$(basename "$exe") in a window, SIG$sig $ms ms after its icon: exit $code, $took s after the signal: $verdict"
+    [ "$verdict" = ok ] || status=1
+  done
+
   # Held still by the runner as soon as it opens its first picture.
-  game=$work/plain/$(basename "$exe") verdict=ok code=- took=-
-  mkdir -p "$work/run"
-  if start_xvfb "$work/display" -screen 0 1280x1024x24; then
-    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u VELKOR_HEADLESS SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work/run" \
-      "$runner" --signal "$(kill -l STOP)" 120 2048 "$work/plain/IMAGE/COIN1.BMP" "${isolate[@]}" "$game" \
-      >"$work/result" 2>/dev/null </dev/null &
-    runner_pid=$!
-    wid=$(timeout 60 xdotool search --sync --name '^VELKOR$' 2>/dev/null | head -1)
-    pid=$([ -n "$wid" ] && xdotool getwindowpid "$wid")
-    for ((i = 0; i < 600; i++)); do
-      [ -n "$pid" ] && [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" = T ] && break
+  verdict=ok code=- took=-
+  "${on_x[@]}" "$runner" --signal "$(kill -l STOP)" 120 2048 "$work/plain/IMAGE/COIN1.BMP" "$game" \
+    >"$work/result" 2>/dev/null </dev/null &
+  runner_pid=$!
+  wid=$(timeout 60 xdotool search --sync --name '^VELKOR$' 2>/dev/null | head -1)
+  pid=$([ -n "$wid" ] && xdotool getwindowpid "$wid")
+  if [ -n "$pid" ] && held_still "$pid"; then
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    # A thousand motions a command, so that none is cut from its coordinates.
+    awk -v x=$X -v y=$Y 'BEGIN { for (i = 0; i < 100000; i++) printf "mousemove %d %d\n", x + 10 + i % 300, y + 10 + int(i / 300) % 300 }' |
+      xargs -n 3000 xdotool
+    kill -TERM "$pid"
+    kill -CONT "$pid"
+    start=$(date +%s.%N)
+    for ((i = 0; i < 300; i++)); do
+      kill -0 "$pid" 2>/dev/null || break
       sleep 0.05
     done
-    if [ $i -lt 600 ]; then
-      eval "$(xdotool getwindowgeometry --shell "$wid")"
-      awk -v x=$X -v y=$Y 'BEGIN { for (i = 0; i < 100000; i++) printf "mousemove %d %d\n", x + 10 + i % 300, y + 10 + int(i / 300) % 300 }' |
-        xargs xdotool
+    took=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
+    if kill -0 "$pid" 2>/dev/null; then
+      verdict="went on after the signal"
       kill -TERM "$pid"
-      kill -CONT "$pid"
-      start=$(date +%s.%N)
-      for ((i = 0; i < 300; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-      done
-      took=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
-      if kill -0 "$pid" 2>/dev/null; then
-        verdict="went on after the signal"
-        kill -TERM "$pid"
-      fi
-    else
-      verdict="no game window held still"
     fi
-    wait $runner_pid
-    runner_pid=
-    read -r code _ <"$work/result"
-    [ "$verdict" = ok ] && [ "$code" != 0 ] && verdict="not a clean shutdown"
-    kill $xvfb_pid
-    wait $xvfb_pid
-    xvfb_pid=
   else
-    verdict="no X display"
+    verdict="no game window held still"
   fi
+  wait $runner_pid
+  runner_pid=
+  read -r code _ <"$work/result"
+  [ "$verdict" = ok ] && [ "$code" != 0 ] && verdict="not a clean shutdown"
   echo "$(basename "$exe") in a window flooded with motions, SIGTERM: exit $code, $took s after the signal: $verdict"
   [ "$verdict" = ok ] || status=1
+
+  kill $xvfb_pid
+  wait $xvfb_pid
+  xvfb_pid=
   rm -rf "$work/plain" "$work/heavy"
 done
 exit $status
