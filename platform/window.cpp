@@ -50,10 +50,15 @@ void OnCloseSignal(int) {
   closeAsked.store(true);
 }
 
-// SDL's waiting events into the window's ring, and a close asked for since.
+// SDL's waiting events into the window's ring, each only while the ring has
+// room for all it may make (the rest wait in SDL's queue, which holds 65,535),
+// and a close asked for since.
 void TakeSdlEvents() {
+  SDL_PumpEvents();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
+  while (W().queue.HasRoom(MostMessagesOfAnEvent) &&
+         SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+    TranslateSdlEvent(e);
   if (closeAsked.exchange(false)) PostMessage(MsgClose);
 }
 
@@ -281,8 +286,8 @@ void WaitMessage() {
 
 bool CloseRequested() {
   if (!W().sdlVideo) return false;
-  // SDL's queue is emptied into the ring, whose rules keep every close, key
-  // and click however long the work runs.
+  // SDL's queue is taken into the ring as far as it has room: no close, key
+  // or click is lost unless both fill, however long the work runs.
   TakeSdlEvents();
   return W().queue.Waits(MsgClose);
 }

@@ -16,6 +16,11 @@
 #    pointer motions come over its window, more than SDL's own queue of
 #    events holds, then one SIGTERM comes after them and the game goes on:
 #    that one signal ends it cleanly and at once.
+#  - (the first executable only: both read keys alike) the game held still
+#    in the first stage while 30,000 key events come, far more than its ring
+#    of messages holds, then S: once it has caught up it is paused, and one
+#    more S sets it going again. Held still again, 30,000 more and Esc: it
+#    ends with 0.
 # Each copy of the game runs beside a pack of its own, which no other test
 # opens.
 # Usage: signal_ends.sh RUNNER EXECUTABLE...
@@ -26,6 +31,7 @@ if [ "${1:-}" != --inside ]; then exec "${isolate[@]}" "$0" --inside "$@"; fi
 shift
 runner=$1
 shift
+first=$1
 source "$here/pack_files.sh"
 source "$here/private_x.sh"
 work=$(mktemp -d)
@@ -49,6 +55,27 @@ held_still() {  # PID: true once it is, false after half a minute
     sleep 0.05
   done
   return 1
+}
+# True once the game has read every message it was sent: it sleeps between
+# frames again, so its main thread's count of voluntary context switches
+# climbs (it stands still while messages are read), for a whole second.
+caught_up() {  # PID
+  local last now i climbing=0
+  last=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status")
+  for ((i = 0; i < 480 && climbing < 2; i++)); do
+    sleep 0.5
+    now=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+    [ $((now - last)) -ge 20 ] && climbing=$((climbing + 1)) || climbing=0
+    last=$now
+  done
+  [ $climbing -ge 2 ]
+}
+shot() { import -window "$1" rgb:- 2>/dev/null | cksum; }
+# Key events to the window with the focus: N presses and releases of Q (a key
+# the game reads and ignores), then KEY.
+flood_keys() {  # N KEY
+  awk -v n="$1" 'BEGIN { for (i = 0; i < n / 2; i++) print "q" }' | xargs xdotool key --delay 0
+  xdotool key --delay 0 "$2"
 }
 
 for exe in "$@"; do
@@ -139,6 +166,58 @@ for exe in "$@"; do
   [ "$verdict" = ok ] && [ "$code" != 0 ] && verdict="not a clean shutdown"
   echo "$(basename "$exe") in a window flooded with motions, SIGTERM: exit $code, $took s after the signal: $verdict"
   [ "$verdict" = ok ] || status=1
+
+  # Into the first stage (Enter at the title, F1 at ship select), held still
+  # by the runner as soon as the stage opens its song.
+  if [ "$exe" = "$first" ]; then
+    verdict=ok code=-
+    "${on_x[@]}" VELKOR_KEYS=800:13,2300:112 "$runner" --signal "$(kill -l STOP)" 300 2048 \
+      "$work/plain/MIDI/VKS1.MID" "$game" >"$work/result" 2>/dev/null </dev/null &
+    runner_pid=$!
+    wid=$(timeout 60 xdotool search --sync --name '^VELKOR$' 2>/dev/null | head -1)
+    pid=$([ -n "$wid" ] && xdotool getwindowpid "$wid")
+    if [ -z "$pid" ] || ! held_still "$pid"; then
+      verdict="no game window held still in the first stage"
+    else
+      flood_keys 30000 s
+      kill -CONT "$pid"
+      if ! caught_up "$pid"; then
+        verdict="never caught up with 30,000 keys"
+      else
+        before=$(shot "$wid")
+        sleep 1
+        if [ "$(shot "$wid")" != "$before" ]; then
+          verdict="S after 30,000 keys did not pause the game"
+        else
+          # The picture stood still because the game was paused: S again sets it going.
+          xdotool key s
+          for ((i = 0; i < 40; i++)); do
+            sleep 0.25
+            [ "$(shot "$wid")" != "$before" ] && break
+          done
+          if [ $i -ge 40 ]; then
+            verdict="S again did not set the game going"
+          else
+            kill -STOP "$pid"
+            held_still "$pid" && flood_keys 30000 Escape
+            kill -CONT "$pid"
+            for ((i = 0; i < 1200; i++)); do
+              kill -0 "$pid" 2>/dev/null || break
+              sleep 0.1
+            done
+            kill -0 "$pid" 2>/dev/null && verdict="Esc after 30,000 keys did not end the game"
+          fi
+        fi
+      fi
+      kill -TERM "$pid" 2>/dev/null
+    fi
+    wait $runner_pid
+    runner_pid=
+    read -r code _ <"$work/result"
+    [ "$verdict" = ok ] && [ "$code" != 0 ] && verdict="not a clean shutdown"
+    echo "$(basename "$exe") in the first stage flooded with keys, then S, S and Esc: exit $code: $verdict"
+    [ "$verdict" = ok ] || status=1
+  fi
 
   kill $xvfb_pid
   wait $xvfb_pid
