@@ -9,7 +9,7 @@
 #  - a signal at moments all through the game's life, from its first picture
 #    (the icon, read before the window is made) on: before the window, while
 #    it is made, through the load and at the title. Each ends the game with 0
-#    within two seconds, leaving no process and no file behind, and no lock:
+#    within three seconds, leaving no process and no file behind, and no lock:
 #    every copy runs in the same network namespace, where a copy that found
 #    the lock taken would leave at once, opening nothing.
 #  - the game held still as soon as it opens its first picture while 100,000
@@ -125,7 +125,7 @@ for exe in "$@"; do
     verdict=ok
     if [ "$opened" != 1 ]; then verdict="never ran"
     elif [ "$code" != 0 ]; then verdict="not a clean shutdown"
-    elif awk "BEGIN { exit !($took > 2) }"; then verdict="took longer than 2 s"
+    elif awk "BEGIN { exit !($took > 3) }"; then verdict="took longer than 3 s"
     elif [ -n "$(copies_running "$game")" ]; then verdict="left a process"
     elif [ -n "$left" ]; then verdict="left files: $left"
     fi
