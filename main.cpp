@@ -6,8 +6,11 @@
 #include "assets/pack.h"
 #include "engine/velSystem.h"
 #include "platform/resources.h"
+#include "platform/window.h"
 
 int main() {
+  // SIGINT and SIGTERM from the first instant, before SDL would take them.
+  plat::CloseOnSignals();
   // One heap for every thread. The synthesiser starts a thread per core to
   // load its soundfont, and each would otherwise reserve a heap of 64 MiB of
   // address space: on eight cores that more than doubles what the game

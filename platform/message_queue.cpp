@@ -69,6 +69,20 @@ bool MessageQueue::FindNewestOrdinary(size_t& found) const {
   return false;
 }
 
+// Each message posted to a full ring takes the place of a mouse message
+// that a later one of its kind follows: every one but the newest of each
+// kind, and a message posted leaves one fewer of those at most.
+bool MessageQueue::HasRoom(size_t n) const {
+  if (Size - count >= n) return true;
+  size_t cursors = 0, moves = 0;
+  for (size_t i = 0; i < count; ++i) {
+    cursors += At(i).msg == MsgSetCursor;
+    moves += At(i).msg == MsgMouseMove;
+  }
+  const size_t repeated = (cursors > 0 ? cursors - 1 : 0) + (moves > 0 ? moves - 1 : 0);
+  return Size - count + repeated >= n;
+}
+
 bool MessageQueue::Waits(uint32_t msg) const {
   for (size_t i = 0; i < count; ++i)
     if (At(i).msg == msg) return true;

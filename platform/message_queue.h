@@ -39,6 +39,9 @@ class MessageQueue {
   void Post(const Message& m);
   // Whether a message of this id waits.
   bool Waits(uint32_t msg) const;
+  // Whether `n` messages, whatever they are, would all be posted losing
+  // nothing but mouse messages that later ones of their kind repeat.
+  bool HasRoom(size_t n) const;
 
  private:
   Message& At(size_t i) { return slots[(head + i) % Size]; }

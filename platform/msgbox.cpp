@@ -143,7 +143,8 @@ bool WaitForBox(const Surface* box, const BoxRect& ok, std::vector<SDL_Event>& k
   bool pressedOnOk = false;
   for (;;) {
     SDL_Event e;
-    // A signal becomes SDL_QUIT at the next pump: never wait long for one.
+    // A signal is no event: never wait long without looking for one.
+    if (CloseAsked()) return true;
     if (!SDL_WaitEventTimeout(&e, 100)) continue;
     switch (e.type) {
       case SDL_QUIT: return true;

@@ -2,11 +2,13 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -27,10 +29,14 @@ namespace plat {
 namespace {
 
 // Set by SDL's events as they are sent, before its queue (of 65,535
-// events) takes them or, when full, drops them: a request to close (the
-// window's close button, SIGINT or SIGTERM, which SDL turns into SDL_QUIT)
-// is never lost, however many events came while nothing read the queue.
+// events) takes them or, when full, drops them, and by SIGINT and SIGTERM:
+// a request to close (the window's close button or a signal) is never lost,
+// however many events came while nothing read the queue.
 std::atomic<bool> closeAsked{false};
+// Until the window is made there is nothing to close: a signal ends the game
+// at once, holding nothing the system does not free (the lock, the display's
+// connection).
+std::atomic<bool> windowMade{false};
 
 int NoteClose(void*, SDL_Event* e) {
   if (e->type == SDL_QUIT || (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_CLOSE))
@@ -38,10 +44,21 @@ int NoteClose(void*, SDL_Event* e) {
   return 0;
 }
 
-// SDL's waiting events into the window's ring, and a close asked for since.
+// On whichever thread the signal finds: it only sets a flag, or ends the game.
+void OnCloseSignal(int) {
+  if (!windowMade.load()) _exit(0);
+  closeAsked.store(true);
+}
+
+// SDL's waiting events into the window's ring, each only while the ring has
+// room for all it may make (the rest wait in SDL's queue, which holds 65,535),
+// and a close asked for since.
 void TakeSdlEvents() {
+  SDL_PumpEvents();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
+  while (W().queue.HasRoom(MostMessagesOfAnEvent) &&
+         SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+    TranslateSdlEvent(e);
   if (closeAsked.exchange(false)) PostMessage(MsgClose);
 }
 
@@ -155,14 +172,15 @@ bool CreateGameWindow(const WindowDesc& desc) {
     // screen, dragged, or out of full screen again): the picture is scaled
     // into whatever it is given. A window of fixed size is floated by tiling
     // window managers and, out of full screen, kept at the desktop's size,
-    // which may hang past the screen's edge and over its bars.
-    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    // which may hang past the screen's edge and over its bars. It is made
+    // hidden and shown once whole.
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = desc.clientWidth,
         height = desc.clientHeight;
     if (desc.fullScreen) {
-      // A borderless window over the whole desktop, made full screen: the
-      // picture is scaled into it with black bars.
-      flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
+      // A borderless window over the whole desktop, made full screen below:
+      // the picture is scaled into it with black bars.
+      flags |= SDL_WINDOW_BORDERLESS;
       x = y = 0;
       GetDesktopSize(width, height);
     }
@@ -176,13 +194,18 @@ bool CreateGameWindow(const WindowDesc& desc) {
                                     desc.clientWidth, desc.clientHeight);
     }
     if (!w.texture) return FailSdl("the game window cannot be drawn in");
-    // Once the renderer is made, which may make the window anew. The picture's
-    // size is the least a window manager should offer, but SDL on Wayland
-    // also holds the window's own buffer to it whatever size the compositor
-    // gives, and a tiling compositor then cuts what falls outside the tile.
+    // Once the renderer is made, which may make the window anew, and before
+    // the window is full screen, where SDL gives a window manager no least
+    // size (one that takes the game out of full screen then finds none). The
+    // picture's size is the least a window manager should offer, but SDL on
+    // Wayland also holds the window's own buffer to it whatever size the
+    // compositor gives, and a tiling compositor then cuts what falls outside
+    // the tile.
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") != 0)
       SDL_SetWindowMinimumSize(w.window, desc.clientWidth, desc.clientHeight);
+    if (desc.fullScreen) SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!w.icon.pixels.empty()) SetSdlIcon(w.window, w.icon);
+    SDL_ShowWindow(w.window);
     SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
     SDL_RenderClear(w.renderer);
     SDL_RenderPresent(w.renderer);
@@ -192,6 +215,7 @@ bool CreateGameWindow(const WindowDesc& desc) {
   DestroySurface(w.screen);
   w.screen = CreateSurface(desc.clientWidth, desc.clientHeight);
   w.exists = true;
+  windowMade.store(true);
   LoadKeyScript();
   w.mouseHeld[0] = w.mouseHeld[1] = false;
   PostMessage(MsgActivateApp, 1);
@@ -262,10 +286,24 @@ void WaitMessage() {
 
 bool CloseRequested() {
   if (!W().sdlVideo) return false;
-  // SDL's queue is emptied into the ring, whose rules keep every close, key
-  // and click however long the work runs.
+  // SDL's queue is taken into the ring as far as it has room: no close, key
+  // or click is lost unless both fill, however long the work runs.
   TakeSdlEvents();
   return W().queue.Waits(MsgClose);
+}
+
+bool CloseAsked() { return closeAsked.load(); }
+
+void CloseOnSignals() {
+  if (Headless()) return;
+  for (const int which : {SIGINT, SIGTERM}) {
+    struct sigaction action {};
+    sigaction(which, nullptr, &action);
+    if (action.sa_handler != SIG_DFL) continue;
+    action.sa_handler = OnCloseSignal;
+    action.sa_flags = SA_RESTART;
+    sigaction(which, &action, nullptr);
+  }
 }
 
 intptr_t DispatchMessage(const Message& m) {

@@ -89,8 +89,15 @@ void WaitMessage();
 // True when the window has been asked to close (its close button, SIGINT or
 // SIGTERM) and the request still waits to be read as a message: for work
 // that runs long before the queue is read again. The platform's waiting
-// events are taken into the queue first, so that none is lost meanwhile.
+// events are taken into the queue first, as far as it has room for them (the
+// rest wait in the platform's own queue), so that none is lost meanwhile.
 bool CloseRequested();
+// SIGINT and SIGTERM from this call on, for the program's first line: until
+// the window is made they end the game at once with 0, then they ask it to
+// close, as its close button does. SDL then keeps its own handler out (it
+// takes a signal only where none was set). Headless, and where a signal was
+// ignored when the game started, the signals keep what they had.
+void CloseOnSignals();
 // Calls the window procedure for the message (or returns 0 without a window).
 intptr_t DispatchMessage(const Message& m);
 // What a procedure returns for messages it does not handle itself.

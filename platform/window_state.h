@@ -51,7 +51,13 @@ void QueueKey(int key, bool down, bool alt);
 void QueueMouseButton(int button, bool down, bool doubleClick);
 void ReleaseHeldButtons();
 void ClampToClient(int& x, int& y);
+// Queues the messages of one of SDL's events: MostMessagesOfAnEvent at most
+// (a focus lost lets go of both buttons and deactivates).
 void TranslateSdlEvent(const SDL_Event& e);
+inline constexpr size_t MostMessagesOfAnEvent = 3;
+// Whether a close was asked for (the close button, SIGINT or SIGTERM) that
+// the queue has not taken yet.
+bool CloseAsked();
 
 // Shows the screen surface in the window again, scaled to the window's size.
 void ShowScreen();

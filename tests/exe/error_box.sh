@@ -24,12 +24,7 @@ game=
 pid=
 
 # The processes running the copy of the game under test.
-game_pids() {
-  local p
-  for p in /proc/[0-9]*; do
-    [ -n "$game" ] && [ "$(readlink "$p/exe" 2>/dev/null)" = "$game" ] && echo "${p#/proc/}"
-  done
-}
+game_pids() { [ -n "$game" ] && copies_running "$game"; }
 cleanup() {
   local p
   for p in $(game_pids); do kill -9 "$p"; done

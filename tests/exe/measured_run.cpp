@@ -4,8 +4,10 @@
 // file whether it was opened (1 or 0) and the seconds from its first opening
 // to the end (-1 when it was never opened). A run that eats memory without
 // end is stopped early, before it can starve the machine. With --signal, the
-// signal goes to the command as soon as the first watched file is opened.
-// Usage: measured_run [--signal NUMBER] LIMIT_SECONDS LIMIT_MIB WATCHED[,WATCHED...] COMMAND [ARG...]
+// signal goes to the command as soon as the first watched file is opened
+// (within a fraction of a millisecond), or MS milliseconds after.
+// Usage: measured_run [--signal NUMBER[+MS]] LIMIT_SECONDS LIMIT_MIB WATCHED[,WATCHED...] COMMAND [ARG...]
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
@@ -13,12 +15,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -60,13 +65,17 @@ long ResidentKib(pid_t pid) {
 
 int main(int argc, char** argv) {
   int sendSignal = 0;
+  std::chrono::milliseconds signalAfter{0};
   if (argc > 2 && std::string(argv[1]) == "--signal") {
     sendSignal = std::atoi(argv[2]);
+    if (const char* plus = std::strchr(argv[2], '+'))
+      signalAfter = std::chrono::milliseconds(std::atoi(plus + 1));
     argv += 2;
     argc -= 2;
   }
   if (argc < 5) {
-    std::fprintf(stderr, "usage: %s [--signal NUMBER] LIMIT_SECONDS LIMIT_MIB WATCHED[,WATCHED...] COMMAND [ARG...]\n",
+    std::fprintf(stderr,
+                 "usage: %s [--signal NUMBER[+MS]] LIMIT_SECONDS LIMIT_MIB WATCHED[,WATCHED...] COMMAND [ARG...]\n",
                  argv[0]);
     return 2;
   }
@@ -113,7 +122,8 @@ int main(int argc, char** argv) {
     const pid_t done = wait4(child, &status, WNOHANG, &usage);
     TakeOpens(watch, watched);
     if (done == child) break;
-    if (sendSignal && !signalled && !watched.empty() && watched.front().opened) {
+    const bool signalDue = watched.front().opened && Clock::now() >= watched.front().openedAt + signalAfter;
+    if (sendSignal && !signalled && signalDue) {
       kill(child, sendSignal);
       signalled = true;
     }
@@ -122,7 +132,15 @@ int main(int argc, char** argv) {
       killedWith = seconds > limit ? 124 : 137;
       kill(child, SIGKILL);
     }
-    usleep(signalled ? 2000 : 20000);
+    if (sendSignal && !signalled && !watched.front().opened) {
+      pollfd opening{watch, POLLIN, 0};
+      poll(&opening, 1, 20);  // woken by the opening itself
+    } else if (sendSignal && !signalled) {
+      std::this_thread::sleep_until(
+          std::min(watched.front().openedAt + signalAfter, Clock::now() + std::chrono::milliseconds(20)));
+    } else {
+      usleep(signalled ? 2000 : 20000);
+    }
   }
   const int code = killedWith ? killedWith : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   std::printf("%d %.1f %ld", code, secondsSince(start), usage.ru_maxrss);

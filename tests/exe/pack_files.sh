@@ -1,6 +1,6 @@
-# Sourced by the executables' tests: copies of the game beside its pack,
-# writers of the little-endian and big-endian numbers of a pack file's
-# header, and of pictures.
+# Sourced by the executables' tests: copies of the game beside its pack and
+# the processes running one, writers of the little-endian and big-endian
+# numbers of a pack file's header, and of pictures.
 le32() {
   printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"
 }
@@ -29,4 +29,11 @@ copy_game() {  # executable, folder
   mkdir "$2"
   cp "$1" "$2/"
   cp -r "$(dirname "$1")"/{IMAGE,SOUND,MIDI} "$2/"
+}
+# The processes running a copy of the game, one pid a line.
+copies_running() {  # executable
+  local p
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/exe" 2>/dev/null)" = "$1" ] && echo "${p#/proc/}"
+  done
 }

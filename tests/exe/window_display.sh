@@ -20,7 +20,8 @@
 #                      at 240x400; the wide one out of full screen and back in.
 #   i3 WIDE NARROW     on X under a tiling window manager (i3) with its bar:
 #                      the wide game taken out of full screen and back, twice,
-#                      and the narrow window tiled in a seventh of the screen.
+#                      never to be made smaller than its picture, and the
+#                      narrow window tiled in a seventh of the screen.
 #
 # A shot of the window is compared with the title as first shown: the box
 # around its pixels that are not black, scaled and centred as the picture must
@@ -351,6 +352,10 @@ if [ "$mode" = i3 ]; then
       i3-msg "[id=$wid] fullscreen toggle" >/dev/null && fills "wide out of full screen ($round)" "$ws_w" "$ws_h"
       i3-msg "[id=$wid] fullscreen toggle" >/dev/null && fills "wide full screen again ($round)" 1920 1080
     done
+    # Out of full screen, floating or under another window manager, it may
+    # be made no smaller than its picture.
+    grep -q "minimum size: 800 by 600" <<<"$(xprop -id "$wid" WM_NORMAL_HINTS)" ||
+      fail "the wide window may be made smaller than its picture"
   fi
   display_lost "wide under i3, display killed in play" "the connection to the display was lost$"
 
