@@ -77,6 +77,26 @@ flood_keys() {  # N KEY
   awk -v n="$1" 'BEGIN { for (i = 0; i < n / 2; i++) print "q" }' | xargs xdotool key --delay 0
   xdotool key --delay 0 "$2"
 }
+# Starts the game in a window, held still by the runner as soon as it opens
+# FILE, and finds its window (wid) and process (pid); true once it is held.
+start_held() {  # LIMIT_SECONDS FILE [VARIABLE=VALUE...]
+  "${on_x[@]}" "${@:3}" "$runner" --signal "$(kill -l STOP)" "$1" 2048 "$2" "$game" >"$work/result" 2>/dev/null \
+    </dev/null &
+  runner_pid=$!
+  wid=$(timeout 60 xdotool search --sync --name '^VELKOR$' 2>/dev/null | head -1)
+  pid=$([ -n "$wid" ] && xdotool getwindowpid "$wid")
+  [ -n "$pid" ] && held_still "$pid"
+}
+# Waits for the runner and says how the game held still ended: WHAT, its exit
+# (then AFTER) and the verdict, which an unclean exit fails.
+report_held() {  # WHAT [AFTER]
+  wait $runner_pid
+  runner_pid=
+  read -r code _ <"$work/result"
+  [ "$verdict" = ok ] && [ "$code" != 0 ] && verdict="not a clean shutdown"
+  echo "$(basename "$exe") $1: exit $code${2:-}: $verdict"
+  [ "$verdict" = ok ] || status=1
+}
 
 for exe in "$@"; do
   # A copy of the game beside its pack, and one beside a pack whose every
@@ -134,13 +154,8 @@ for exe in "$@"; do
   done
 
   # Held still by the runner as soon as it opens its first picture.
-  verdict=ok code=- took=-
-  "${on_x[@]}" "$runner" --signal "$(kill -l STOP)" 120 2048 "$work/plain/IMAGE/COIN1.BMP" "$game" \
-    >"$work/result" 2>/dev/null </dev/null &
-  runner_pid=$!
-  wid=$(timeout 60 xdotool search --sync --name '^VELKOR$' 2>/dev/null | head -1)
-  pid=$([ -n "$wid" ] && xdotool getwindowpid "$wid")
-  if [ -n "$pid" ] && held_still "$pid"; then
+  verdict=ok took=-
+  if start_held 120 "$work/plain/IMAGE/COIN1.BMP"; then
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     # A thousand motions a command, so that none is cut from its coordinates.
     awk -v x=$X -v y=$Y 'BEGIN { for (i = 0; i < 100000; i++) printf "mousemove %d %d\n", x + 10 + i % 300, y + 10 + int(i / 300) % 300 }' |
@@ -160,23 +175,13 @@ for exe in "$@"; do
   else
     verdict="no game window held still"
   fi
-  wait $runner_pid
-  runner_pid=
-  read -r code _ <"$work/result"
-  [ "$verdict" = ok ] && [ "$code" != 0 ] && verdict="not a clean shutdown"
-  echo "$(basename "$exe") in a window flooded with motions, SIGTERM: exit $code, $took s after the signal: $verdict"
-  [ "$verdict" = ok ] || status=1
+  report_held "in a window flooded with motions, SIGTERM" ", $took s after the signal"
 
   # Into the first stage (Enter at the title, F1 at ship select), held still
   # by the runner as soon as the stage opens its song.
   if [ "$exe" = "$first" ]; then
-    verdict=ok code=-
-    "${on_x[@]}" VELKOR_KEYS=800:13,2300:112 "$runner" --signal "$(kill -l STOP)" 300 2048 \
-      "$work/plain/MIDI/VKS1.MID" "$game" >"$work/result" 2>/dev/null </dev/null &
-    runner_pid=$!
-    wid=$(timeout 60 xdotool search --sync --name '^VELKOR$' 2>/dev/null | head -1)
-    pid=$([ -n "$wid" ] && xdotool getwindowpid "$wid")
-    if [ -z "$pid" ] || ! held_still "$pid"; then
+    verdict=ok
+    if ! start_held 300 "$work/plain/MIDI/VKS1.MID" VELKOR_KEYS=800:13,2300:112; then
       verdict="no game window held still in the first stage"
     else
       flood_keys 30000 s
@@ -211,12 +216,7 @@ for exe in "$@"; do
       fi
       kill -TERM "$pid" 2>/dev/null
     fi
-    wait $runner_pid
-    runner_pid=
-    read -r code _ <"$work/result"
-    [ "$verdict" = ok ] && [ "$code" != 0 ] && verdict="not a clean shutdown"
-    echo "$(basename "$exe") in the first stage flooded with keys, then S, S and Esc: exit $code: $verdict"
-    [ "$verdict" = ok ] || status=1
+    report_held "in the first stage flooded with keys, then S, S and Esc"
   fi
 
   kill $xvfb_pid
