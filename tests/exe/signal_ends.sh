@@ -70,6 +70,14 @@ caught_up() {  # PID
   done
   [ $climbing -ge 2 ]
 }
+# Says how a copy's run went; one that failed also shows what the game wrote
+# to its error stream (a sanitizer's report, say).
+verdict_is() {  # LINE
+  echo "$1"
+  [ "$verdict" = ok ] && return
+  status=1
+  sed -n '1,60s/^/    /p' "$work/said"
+}
 shot() { import -window "$1" rgb:- 2>/dev/null | cksum; }
 # Key events to the window with the focus: N presses and releases of Q (a key
 # the game reads and ignores), then KEY.
@@ -80,7 +88,7 @@ flood_keys() {  # N KEY
 # Starts the game in a window, held still by the runner as soon as it opens
 # FILE, and finds its window (wid) and process (pid); true once it is held.
 start_held() {  # LIMIT_SECONDS FILE [VARIABLE=VALUE...]
-  "${on_x[@]}" "${@:3}" "$runner" --signal "$(kill -l STOP)" "$1" 2048 "$2" "$game" >"$work/result" 2>/dev/null \
+  "${on_x[@]}" "${@:3}" "$runner" --signal "$(kill -l STOP)" "$1" 2048 "$2" "$game" >"$work/result" 2>"$work/said" \
     </dev/null &
   runner_pid=$!
   wid=$(timeout 60 xdotool search --sync --name '^VELKOR$' 2>/dev/null | head -1)
@@ -94,8 +102,7 @@ report_held() {  # WHAT [AFTER]
   runner_pid=
   read -r code _ <"$work/result"
   [ "$verdict" = ok ] && [ "$code" != 0 ] && verdict="not a clean shutdown"
-  echo "$(basename "$exe") $1: exit $code${2:-}: $verdict"
-  [ "$verdict" = ok ] || status=1
+  verdict_is "$(basename "$exe") $1: exit $code${2:-}: $verdict"
 }
 
 for exe in "$@"; do
@@ -115,14 +122,13 @@ for exe in "$@"; do
       esac
       number=$(kill -l "$sig")
       read -r code seconds peak opened since < <(env "${settings[@]}" "$runner" --signal "$number" 30 2048 \
-        "$(dirname "$game")/$watched" "$game" 2>/dev/null </dev/null)
+        "$(dirname "$game")/$watched" "$game" 2>"$work/said" </dev/null)
       verdict=ok
       if [ "$opened" != 1 ]; then verdict="never loaded the pack"
       elif awk "BEGIN { exit !($since > $bound) }"; then verdict="took longer than $bound s"
       elif [ "$mode" != headless ] && [ "$mode" != sound ] && [ "$code" -ne 0 ]; then verdict="not a clean shutdown"
       fi
-      echo "$(basename "$exe") $mode SIG$sig: exit $code, $since s after the signal: $verdict"
-      [ "$verdict" = ok ] || status=1
+      verdict_is "$(basename "$exe") $mode SIG$sig: exit $code, $since s after the signal: $verdict"
     done
   done
 
@@ -139,7 +145,7 @@ for exe in "$@"; do
     sig=TERM
     [ $((n++ % 2)) = 1 ] && sig=INT
     read -r code _ _ opened since < <("${on_x[@]}" VELKOR_KEYS=60000:27 "$runner" --signal "$(kill -l $sig)+$ms" 30 \
-      2048 "$work/plain/IMAGE/MAIN.BMP" "$game" 2>/dev/null </dev/null)
+      2048 "$work/plain/IMAGE/MAIN.BMP" "$game" 2>"$work/said" </dev/null)
     took=$(awk -v since="$since" -v ms=$ms 'BEGIN { printf "%.2f", since - ms / 1000 }')
     left=$(find "$work/run" "$work/tmp" -mindepth 1)
     verdict=ok
@@ -149,8 +155,7 @@ for exe in "$@"; do
     elif [ -n "$(copies_running "$game")" ]; then verdict="left a process"
     elif [ -n "$left" ]; then verdict="left files: $left"
     fi
-    echo "$(basename "$exe") in a window, SIG$sig $ms ms after its icon: exit $code, $took s after the signal: $verdict"
-    [ "$verdict" = ok ] || status=1
+    verdict_is "$(basename "$exe") in a window, SIG$sig $ms ms after its icon: exit $code, $took s after the signal: $verdict"
   done
 
   # Held still by the runner as soon as it opens its first picture.
