@@ -17,9 +17,7 @@ namespace {
 // A shot that struck a target or left the screen waits where spent shots do.
 template <class Shot>
 void ParkSpentShot(Shot& shot) {
-  shot.active = 0;
-  shot.x = SpentShotX;
-  shot.y = SpentShotY;
+  ParkRecord(shot, SpentShotX, SpentShotY);
 }
 
 // Moves one pool of straight shots a frame; `motion` gives, per group, the

@@ -1,5 +1,6 @@
 // The player's weapons: shot pools, fire sequencers, spawners, bombs and beam.
 #pragma once
+#include "world/parking.h"
 #include "world/ship.h"
 
 struct PlayerShotRecord {
@@ -69,7 +70,5 @@ void ResetWeapons();
 // A shot or bomb made idle where the reset leaves it.
 template <class Shot>
 void ParkShot(Shot& shot) {
-  shot.active = 0;
-  shot.x = PixelParkedX;
-  shot.y = PixelParkedY;
+  ParkRecord(shot, PixelParkedX, PixelParkedY);
 }
