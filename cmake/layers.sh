@@ -102,9 +102,13 @@ awk -v root="$root" -v build="$build/" -v table="$work/table" -v units="$work/un
   function ours(path) {
     return index(path, root "/") == 1 && index(path, build) != 1
   }
+  # Whether a place or an allowed entry (a folder ending in /, or a file) covers a path.
+  function covers(entry, rel) {
+    return entry ~ /\/$/ ? index(rel, entry) == 1 : rel == entry
+  }
   function place(rel,   i) {
     for (i = 1; i <= rows; i++)
-      if (places[i] ~ /\/$/ ? index(rel, places[i]) == 1 : rel == places[i])
+      if (covers(places[i], rel))
         return places[i]
     return ""
   }
@@ -175,7 +179,7 @@ awk -v root="$root" -v build="$build/" -v table="$work/table" -v units="$work/un
     target = substr(to, length(root) + 2)
     n = split(allowed, entries, " ")
     for (i = 1; i <= n; i++)
-      if (entries[i] ~ /\/$/ ? index(target, entries[i]) == 1 : target == entries[i])
+      if (covers(entries[i], target))
         return
     line = marked(unit, from, to)
     if (!line)
