@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
     }
     watched.push_back(w);
   }
+  if (watched.empty()) {
+    std::fprintf(stderr, "measured_run: no file to watch\n");
+    return 2;
+  }
   const auto start = Clock::now();
   const pid_t runner = getpid();
   const pid_t child = fork();
